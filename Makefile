@@ -1,0 +1,54 @@
+# A thin front for the CMake presets. README.md says what each target is for.
+
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+.PHONY: all packages run editor test test-sanitized bench soak format format-check tidy install clean
+.NOTPARALLEL:
+
+all: build/build.ninja
+	@cmake --build build -j $(JOBS)
+
+packages:
+	@tools/scripts/install-packages
+
+build/build.ninja: | packages
+	@cmake --preset release
+
+build-sanitized/build.ninja: | packages
+	@cmake --preset sanitized
+
+run: build/build.ninja
+	@cmake --build build -j $(JOBS) --target vessimor
+	build/vessimor
+
+test: build/build.ninja
+	@cmake --build build -j $(JOBS) --target all tests
+	ctest --preset release -j $(JOBS)
+
+test-sanitized: build-sanitized/build.ninja
+	@cmake --build build-sanitized -j $(JOBS) --target all tests
+	ctest --preset sanitized -j $(JOBS)
+
+bench: build/build.ninja
+	@cmake --build build -j $(JOBS) --target all bench
+	build/bench
+
+soak: all
+	@set -e; for script in tests/soak/*.sh; do echo "== $$script"; JOBS=$(JOBS) bash $$script; done
+
+format: packages
+	@clang-format-16 -i $(SOURCES)
+
+format-check: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+
+tidy: build/build.ninja
+	@run-clang-tidy-16 -quiet -j $(JOBS) -p build '$(CURDIR)/(src|tools)/'
+
+install: all
+	cmake --install build --prefix $(DESTDIR)$(PREFIX)
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,58 @@
+// Draws textured triangles in window pixels (origin top left, y down), gathering them into as few batches as it can.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vessimor {
+
+// Pixels in memory: rows from the top, four bytes (red, green, blue, alpha) each, not premultiplied.
+struct Image {
+    IVec2 size{0};
+    std::vector<std::uint8_t> pixels;
+};
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    virtual IVec2 Size() const = 0;
+    virtual void Write(IVec2 corner, const Image& image) = 0;
+};
+
+enum class Blend { Alpha, Additive };
+
+struct Vertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color = kWhite;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // The size of the frame in pixels.
+    virtual IVec2 Size() const = 0;
+    virtual std::unique_ptr<Texture> MakeTexture(const Image& image) = 0;
+
+    virtual void BeginFrame(Color background) = 0;
+    virtual void SetClip(const std::optional<Rect>& pixels) = 0;
+
+    // Three indices make a triangle. Without a texture the triangles take the vertex colours alone.
+    virtual void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+                      std::span<const int> indices) = 0;
+
+    // What has been drawn since BeginFrame().
+    virtual Image ReadPixels() = 0;
+    virtual void EndFrame() = 0;
+
+    // How many batches the last frame took.
+    virtual int BatchCount() const = 0;
+};
+
+} // namespace vessimor
