@@ -12,8 +12,16 @@ namespace vessimor {
 
 // Pixels in memory: rows from the top, four bytes (red, green, blue, alpha) each, not premultiplied.
 struct Image {
+    static constexpr int kPixelBytes = 4;
+
     IVec2 size{0};
     std::vector<std::uint8_t> pixels;
+
+    static Image Blank(IVec2 size) {
+        return {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * kPixelBytes)};
+    }
+
+    std::size_t Offset(IVec2 at) const { return (static_cast<std::size_t>(at.y) * size.x + at.x) * kPixelBytes; }
 };
 
 class Texture {
@@ -53,6 +61,9 @@ public:
 
     // How many batches the last frame took.
     virtual int BatchCount() const = 0;
+
+    // How many frames have been begun.
+    virtual int FrameCount() const = 0;
 };
 
 } // namespace vessimor

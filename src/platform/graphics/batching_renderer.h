@@ -1,0 +1,45 @@
+// What every renderer shares: gathering draws that have the same texture, blend and clip into one batch.
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+namespace vessimor {
+
+class BatchingRenderer : public Renderer {
+public:
+    void BeginFrame(Color background) final;
+    void SetClip(const std::optional<Rect>& pixels) final;
+    void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) final;
+    Image ReadPixels() final;
+    void EndFrame() final;
+
+    int BatchCount() const final { return m_LastBatchCount; }
+    int FrameCount() const final { return m_FrameCount; }
+
+protected:
+    struct Batch {
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        Rect clip; // whole pixels inside the frame, never empty
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    virtual void Clear(Color background) = 0;
+    virtual void Submit(const Batch& batch) = 0;
+    virtual Image ReadBack() = 0;
+    virtual void Present() = 0;
+
+private:
+    void Flush();
+
+    Batch m_Batch;
+    Rect m_Frame;
+    Rect m_Clip;
+    int m_BatchCount = 0;
+    int m_LastBatchCount = 0;
+    int m_FrameCount = 0;
+};
+
+} // namespace vessimor

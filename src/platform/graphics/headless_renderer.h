@@ -1,0 +1,12 @@
+// Drawing into memory, for runs without a display. SDL's own software triangles snap to whole pixels and are not
+// filtered, so they show jagged edges and seams that no player sees; these are filled the way a graphics card does it.
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+namespace vessimor {
+
+// Costs nothing until a frame is begun.
+std::unique_ptr<Renderer> MakeHeadlessRenderer(IVec2 size);
+
+} // namespace vessimor
