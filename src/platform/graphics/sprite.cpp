@@ -1,0 +1,138 @@
+#include "platform/graphics/sprite.h"
+
+#include "platform/current.h"
+#include "platform/files.h"
+#include "platform/graphics/png.h"
+#include "platform/log.h"
+#include "platform/per_run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+namespace vessimor {
+
+class AtlasPage {
+public:
+    AtlasPage(std::string file, Vec2 size) : m_File(std::move(file)), m_Size(size) {}
+
+    Vec2 Size() const { return m_Size; }
+
+    const Texture& GetTexture() {
+        if (!m_Texture) {
+            const std::string path = CurrentFiles().BakedPath("atlases/" + m_File);
+            std::optional<Image> image = LoadPng(path);
+            if (!image) {
+                ReportFault("cannot read the atlas page {}", path);
+            }
+            m_Texture = CurrentRenderer().MakeTexture(image ? std::move(*image) : Image::Blank({1, 1}));
+        }
+        return *m_Texture;
+    }
+
+private:
+    std::string m_File;
+    Vec2 m_Size;
+    std::unique_ptr<Texture> m_Texture;
+};
+
+namespace {
+
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+Vec2 ReadPair(const nlohmann::json& record, const char* first, const char* second) {
+    return {record.at(first).get<float>(), record.at(second).get<float>()};
+}
+
+Sprite ReadSprite(std::string name, const nlohmann::json& record, AtlasPage& page) {
+    const Vec2 corner = ReadPair(record, "x", "y");
+    const auto border = record.value("border", std::array<float, 4>{});
+    return {.name = std::move(name),
+            .size = ReadPair(record, "width", "height"),
+            .border = {border[0], border[1], border[2], border[3]},
+            .uv = {corner / page.Size(), (corner + ReadPair(record, "w", "h")) / page.Size()},
+            .page = &page};
+}
+
+class SpriteLibrary {
+public:
+    const Sprite* Find(std::string_view name) {
+        auto found = m_Sprites.find(name);
+        if (found == m_Sprites.end()) {
+            Open(name.substr(0, name.find('/')));
+            found = m_Sprites.find(name);
+        }
+        return found == m_Sprites.end() ? nullptr : &found->second;
+    }
+
+    // An atlas that does not exist has no pages.
+    std::deque<AtlasPage>& Open(std::string_view atlas) {
+        const auto [entry, isNew] = m_Atlases.try_emplace(std::string(atlas));
+        if (isNew) {
+            try {
+                ReadIndex(atlas, entry->second);
+            } catch (const std::exception& error) {
+                ReportFault("the index of the atlas \"{}\" is damaged: {}", atlas, error.what());
+            }
+        }
+        return entry->second;
+    }
+
+private:
+    void ReadIndex(std::string_view atlas, std::deque<AtlasPage>& pages) {
+        const std::optional<std::string> text = CurrentFiles().ReadBaked(fmt::format("atlases/{}.json", atlas));
+        if (!text) {
+            return;
+        }
+        const nlohmann::json index = nlohmann::json::parse(*text);
+        for (const nlohmann::json& page : index.at("pages")) {
+            pages.emplace_back(page.at("file").get<std::string>(), ReadPair(page, "width", "height"));
+        }
+        for (const auto& [key, record] : index.at("sprites").items()) {
+            const std::string name = fmt::format("{}/{}", atlas, key);
+            m_Sprites.emplace(name, ReadSprite(name, record, pages.at(record.at("page").get<std::size_t>())));
+        }
+    }
+
+    std::map<std::string, std::deque<AtlasPage>> m_Atlases;
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> m_Sprites;
+};
+
+PerRun<SpriteLibrary> g_library;
+
+} // namespace
+
+const Texture& Sprite::GetTexture() const {
+    return page->GetTexture();
+}
+
+const Sprite* FindSprite(std::string_view name) {
+    if (name.empty() || name == "NONE" || name.ends_with("/NONE") || name.ends_with('/')) {
+        return nullptr;
+    }
+    const Sprite* sprite = g_library->Find(name);
+    if (!sprite) {
+        ReportFault("there is no sprite \"{}\"; it is baked from assets/art/{}.svg", name, name);
+    }
+    return sprite;
+}
+
+bool HasSprite(std::string_view name) {
+    return g_library->Find(name) != nullptr;
+}
+
+void PreloadAtlas(std::string_view atlas) {
+    std::deque<AtlasPage>& pages = g_library->Open(atlas);
+    if (pages.empty()) {
+        ReportFault("there is no atlas \"{}\"", atlas);
+    }
+    for (AtlasPage& page : pages) {
+        page.GetTexture();
+    }
+}
+
+} // namespace vessimor
