@@ -40,8 +40,9 @@ TEST_F(Text, MarkupColoursAndIsStrippedButOtherBracketsStay) {
 }
 
 TEST_F(Text, WrapsAndThenShrinksIntoItsBoxInEveryScript) {
-    for (const char* text : {"Collect all the jewels to win", "Geschwindigkeitsbegrenzung", "보석을 모두 모아서 승리하세요",
-                             "すべての宝石を集めてクリア", "اجمع كل الجواهر لكي تفوز", "broken \xFF\xFE bytes in a text"}) {
+    for (const char* text :
+         {"Collect all the jewels to win", "Geschwindigkeitsbegrenzung", "보석을 모두 모아서 승리하세요",
+          "すべての宝石を集めてクリア", "اجمع كل الجواهر لكي تفوز", "broken \xFF\xFE bytes in a text"}) {
         const Vec2 free = MeasureText(text, {}, {});
         const Vec2 boxed = MeasureText(text, {}, {{150, 70}});
         const Vec2 oneLine = MeasureText(text, {}, {{200, 0}, 1});

@@ -14,6 +14,11 @@ constexpr float kLineHeight = 1.2F;
 constexpr float kBaseline = 0.96F;
 constexpr float kCapitalHeight = 0.74F;
 
+// The round face is lighter than those that fill its gaps. Stroking it this wide, in font sizes, evens them out.
+constexpr std::string_view kLightFamily = "NanumSquareRound";
+constexpr float kThickening = 0.035F;
+constexpr const char* kFallbackFamilies = ",Noto Sans,Noto Sans Arabic,Noto Sans Thai";
+
 constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestShare = 0.3F;
 constexpr float kFitSlack = 0.5F;
@@ -103,6 +108,14 @@ std::optional<Color> MarkedColor(const PangoGlyphItem& run) {
     return std::nullopt;
 }
 
+bool IsLight(const PangoGlyphItem& run) {
+    PangoFontDescription* description = pango_font_describe(run.item->analysis.font);
+    const char* family = pango_font_description_get_family(description);
+    const bool light = family && std::string_view(family).starts_with(kLightFamily);
+    pango_font_description_free(description);
+    return light;
+}
+
 void SetColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
 }
@@ -157,7 +170,8 @@ MarkedText MarkedText::Parse(std::string_view text) {
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const TextBox& box, const TextFont& font)
-    : m_Style(style), m_Families(font.families), m_Layout(NewLayout(font.language), g_object_unref) {
+    : m_Style(style), m_Families(font.families + kFallbackFamilies),
+      m_Layout(NewLayout(font.language), g_object_unref) {
     m_Style.size = std::max(m_Style.size, 1.0F);
     SetMarkedText(m_Layout.get(), text);
     pango_layout_set_alignment(m_Layout.get(), ToPango(style.align));
@@ -192,6 +206,7 @@ Image TextLayout::Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, origin.x, origin.y);
     cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     if (m_Style.shadowDrop > 0) {
         PaintOutline(cairo, ShadowDrop());
     }
@@ -201,6 +216,10 @@ Image TextLayout::Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
     for (const Run& run : m_Runs) {
         Trace(cairo, *run.glyphs, run.baselineStart);
         SetFill(cairo, run);
+        if (IsLight(*run.glyphs)) {
+            cairo_set_line_width(cairo, kThickening * m_FontSize);
+            cairo_stroke_preserve(cairo);
+        }
         cairo_fill(cairo);
     }
     cairo_destroy(cairo);
@@ -243,12 +262,15 @@ bool TextLayout::Fits(const TextBox& box) const {
            (box.maxLines <= 0 || pango_layout_get_line_count(m_Layout.get()) <= box.maxLines);
 }
 
+float TextLayout::OutlineWidth() const {
+    return (m_Style.outline / m_Style.size + kThickening / 2) * m_FontSize;
+}
+
 void TextLayout::PaintOutline(cairo_t* cairo, float drop) const {
     for (const Run& run : m_Runs) {
         Trace(cairo, *run.glyphs, run.baselineStart + Vec2(0, drop));
     }
     SetColor(cairo, m_Style.outlineColor);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cairo, 2 * OutlineWidth());
     cairo_stroke_preserve(cairo);
     cairo_fill(cairo);

@@ -23,7 +23,7 @@ struct MarkedText {
 };
 
 struct TextFont {
-    std::string families = "NanumSquareRound,Noto Sans";
+    std::string families = "NanumSquareRound";
     std::string language = "en";
 };
 
@@ -48,7 +48,7 @@ private:
     bool Fits(const TextBox& box) const;
     void PaintOutline(cairo_t* cairo, float drop) const;
     void SetFill(cairo_t* cairo, const Run& run) const;
-    float OutlineWidth() const { return m_Style.outline * m_FontSize / m_Style.size; }
+    float OutlineWidth() const;
     float ShadowDrop() const { return m_Style.shadowDrop * m_FontSize / m_Style.size; }
 
     TextStyle m_Style;
