@@ -1,0 +1,27 @@
+// The fixture for tests that need a running world: headless devices, a virtual clock and a way to let time pass.
+#pragma once
+
+#include "platform/devices.h"
+#include "scene/world.h"
+
+#include <gtest/gtest.h>
+
+namespace vessimor {
+
+class WorldTest : public testing::Test {
+protected:
+    Node& Root() const { return world.SceneRoot(); }
+
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) {
+            world.Step();
+        }
+    }
+
+    void Wait(float seconds) { Step(StepsIn(seconds)); }
+
+    Devices devices;
+    World world{devices};
+};
+
+} // namespace vessimor
