@@ -16,11 +16,16 @@ constexpr int kRim = 2; // repeated edge pixels, so that filtering never reads a
 
 using Places = std::vector<stbrp_rect>;
 
+// Sprites that look exactly alike share one place.
 Places Measure(const std::vector<BakedSprite>& sprites) {
     Places places;
     for (const BakedSprite& sprite : sprites) {
         stbrp_rect place{};
-        place.id = int(places.size());
+        place.id = int(&sprite - sprites.data());
+        if (std::ranges::any_of(places,
+                                [&](const stbrp_rect& other) { return sprites[other.id].picture == sprite.picture; })) {
+            continue;
+        }
         place.w = sprite.picture.Width() + 2 * kRim;
         place.h = sprite.picture.Height() + 2 * kRim;
         if (std::max(place.w, place.h) > kPageSize) {
@@ -32,11 +37,17 @@ Places Measure(const std::vector<BakedSprite>& sprites) {
 }
 
 // Moves as many of `waiting` as fit onto a new page.
-Places FillPage(Places& waiting) {
+Places FillPage(Places& waiting, const std::vector<BakedSprite>& sprites) {
     stbrp_context context;
     std::vector<stbrp_node> nodes(kPageSize);
     stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), int(nodes.size()));
-    stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
+    const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [&](const stbrp_rect& place) {
+        return std::ranges::any_of(sprites, [&](const BakedSprite& sprite) {
+            return sprite.first && sprite.picture == sprites[place.id].picture;
+        });
+    });
+    stbrp_pack_rects(&context, waiting.data(), int(rest - waiting.begin()));
+    stbrp_pack_rects(&context, std::to_address(rest), int(waiting.end() - rest));
     const auto packed = std::stable_partition(waiting.begin(), waiting.end(),
                                               [](const stbrp_rect& place) { return !place.was_packed; });
     Places page(packed, waiting.end());
@@ -81,13 +92,17 @@ void WriteAtlas(const std::filesystem::path& folder, const std::string& atlas,
     nlohmann::json index = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
     int number = 0;
     for (Places waiting = Measure(sprites); !waiting.empty(); ++number) {
-        const Places places = FillPage(waiting);
+        const Places places = FillPage(waiting, sprites);
         const Picture page = DrawPage(places, sprites);
         const std::string file = PageFile(atlas, number);
         page.SavePng(folder / file);
         index["pages"].push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
         for (const stbrp_rect& place : places) {
-            index["sprites"][sprites[place.id].name] = Describe(sprites[place.id], place, number);
+            for (const BakedSprite& sprite : sprites) {
+                if (sprite.picture == sprites[place.id].picture) {
+                    index["sprites"][sprite.name] = Describe(sprite, place, number);
+                }
+            }
         }
     }
     // An earlier bake may have needed more pages.

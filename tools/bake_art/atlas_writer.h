@@ -16,6 +16,7 @@ struct BakedSprite {
     double width = 0; // art units, like the height and the border
     double height = 0;
     std::array<double, 4> border{}; // left, top, right, bottom
+    bool first = false;             // packed ahead of the rest, to share a page and so a draw batch
 };
 
 // Writes `<atlas>.json` and `<atlas>_<page>.png` into `folder`.

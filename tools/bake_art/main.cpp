@@ -36,6 +36,7 @@ BakedSprite Bake(const std::string& name, SvgText svg) {
     const auto pixels = [&](double units) { return int(std::ceil(units * scale)); };
     BakedSprite sprite{name, Picture::Render(svg, pixels(width), pixels(height)), width, height};
     sprite.picture.Bleed();
+    sprite.first = svg.Attribute("data-first") == "true";
     auto& [left, top, right, bottom] = sprite.border;
     std::istringstream(svg.Attribute("data-border")) >> left >> top >> right >> bottom;
     if (left + right > width || top + bottom > height) {

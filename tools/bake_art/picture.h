@@ -15,6 +15,8 @@ public:
 
     static Picture Render(const SvgText& svg, int width, int height);
 
+    bool operator==(const Picture&) const = default;
+
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
 
@@ -29,6 +31,8 @@ public:
 private:
     struct Pixel {
         uint8_t r = 0, g = 0, b = 0, a = 0;
+
+        bool operator==(const Pixel&) const = default;
     };
 
     static Pixel Unpremultiply(uint32_t argb);
