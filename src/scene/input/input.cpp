@@ -59,7 +59,7 @@ Input::Hit Input::HitAt(Vec2 pixel) {
         auto& target = static_cast<PointerTarget&>(*place->component);
         // The bounds rule out a target that is scaled to nothing, which has no inverse.
         if (place->clip.Contains(pixel) && place->toScreen.Bounds(target.Area()).Contains(pixel) &&
-            target.Area().Contains(place->toScreen.Inverse().Point(pixel))) {
+            target.Covers(place->toScreen.Inverse().Point(pixel))) {
             return {target, place->camera->ScreenTransform().Inverse()};
         }
     }

@@ -25,6 +25,9 @@ public:
     const Rect& Area() const { return m_Area; }
     void SetArea(const Rect& area) { m_Area = area; }
 
+    // Whether a point of the area takes presses; a target with gaps says no.
+    virtual bool Covers(Vec2 point) const { return m_Area.Contains(point); }
+
     // Other targets ignore the right mouse button.
     bool TakesSecondary() const { return m_TakesSecondary; }
     void SetTakesSecondary(bool takes) { m_TakesSecondary = takes; }

@@ -1,0 +1,43 @@
+// A one-line text field. A click gives it the keyboard; Return, or switching it off, takes it away.
+#pragma once
+
+#include "platform/per_run.h"
+#include "scene/event.h"
+#include "scene/node.h"
+
+namespace vessimor {
+
+class UIButton;
+class UILabel;
+
+class UIInput : public Component {
+public:
+    enum class Accepts { Anything, Digits };
+
+    UIInput(UIButton& button, UILabel& label, Accepts accepts, std::size_t mostBytes);
+
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string text);
+
+    // While true, key presses are meant for a field and not for shortcuts.
+    static bool IsTyping() { return static_cast<bool>(*m_Focused); }
+
+    Event<> OnSubmit;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    bool HasFocus() const { return *m_Focused == this; }
+    void Type(const std::string& typed);
+    void EraseLast();
+
+    static inline PerRun<Ref<UIInput>> m_Focused;
+
+    std::string m_Text;
+    Accepts m_Accepts;
+    std::size_t m_MostBytes;
+};
+
+} // namespace vessimor
