@@ -30,7 +30,11 @@ const PaintRow& RowOf(Paint paint) {
 }
 
 TextStyle WhiteWithOutline(float size, Color outline, TextAlign align = TextAlign::Centre) {
-    return {.size = size, .outline = 1.2F + size * 0.07F, .outlineColor = outline, .shadowDrop = size * 0.05F, .align = align};
+    return {.size = size,
+            .outline = 1.2F + size * 0.07F,
+            .outlineColor = outline,
+            .shadowDrop = size * 0.05F,
+            .align = align};
 }
 
 std::string PlateOf(std::string_view shape, Paint paint) {
@@ -85,13 +89,15 @@ UIButton& AddTextButton(Node& parent, std::string name, LabelText caption, Paint
                         Vec2 size) {
     UIButton& button = AddButton(parent, std::move(name), position, size, std::move(onClick));
     AddImage(button.Face(), "Plate", PlateOf("button", paint), {0, 0}, size);
-    AddLabel(button.Face(), "Caption", std::move(caption), PaintedText(paint, size.y * 0.42F), {0, kFaceLift}, size.x - 44);
+    AddLabel(button.Face(), "Caption", std::move(caption), PaintedText(paint, size.y * 0.42F), {0, kFaceLift},
+             size.x - 44);
     return button;
 }
 
 UIButton& AddIconTextButton(Node& parent, std::string name, std::string_view icon, LabelText caption, Paint paint,
                             Vec2 position, Action onClick, Vec2 size) {
-    UIButton& button = AddTextButton(parent, std::move(name), std::move(caption), paint, position, std::move(onClick), size);
+    UIButton& button =
+        AddTextButton(parent, std::move(name), std::move(caption), paint, position, std::move(onClick), size);
     const float side = size.y * 0.56F;
     AddImage(button.Face(), "Icon", icon, {18 + (side - size.x) / 2, kFaceLift}).FitInto({side, side});
     UILabel& label = CaptionOf(button);

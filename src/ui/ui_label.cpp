@@ -30,8 +30,9 @@ void UILabel::Draw(Canvas& canvas) const {
     }
     const Vec2 corner{LeftEdge(m_Style.align, picture.size.x), -picture.size.y / 2};
     const Insets& margin = picture.margin;
-    canvas.DrawQuad(picture.texture, picture.uv,
-                    {corner - Vec2{margin.left, margin.bottom}, corner + picture.size + Vec2{margin.right, margin.top}});
+    canvas.DrawQuad(
+        picture.texture, picture.uv,
+        {corner - Vec2{margin.left, margin.bottom}, corner + picture.size + Vec2{margin.right, margin.top}});
 }
 
 UILabel& AddLabel(Node& parent, std::string name, LabelText text, const TextStyle& style, Vec2 position, float width) {

@@ -9,12 +9,12 @@ namespace vessimor {
 namespace {
 
 constexpr float kWheelNotch = 140;
-constexpr float kOverdragGive = 0.35F;   // of the finger's movement, beyond an end
-constexpr float kSpeedFollow = 0.4F;     // how much of the fling's speed comes from the latest step
-constexpr float kCoastKeep = 0.955F;     // of the speed, each step
-constexpr float kOvershootKeep = 0.6F;   // likewise, beyond an end
-constexpr float kRestSpeed = 15;         // units a second
-constexpr float kSpringPull = 0.16F;     // of the distance left, each step
+constexpr float kOverdragGive = 0.35F; // of the finger's movement, beyond an end
+constexpr float kSpeedFollow = 0.4F;   // how much of the fling's speed comes from the latest step
+constexpr float kCoastKeep = 0.955F;   // of the speed, each step
+constexpr float kOvershootKeep = 0.6F; // likewise, beyond an end
+constexpr float kRestSpeed = 15;       // units a second
+constexpr float kSpringPull = 0.16F;   // of the distance left, each step
 constexpr float kSpringArrived = 0.25F;
 
 constexpr int kNoRow = -1;
@@ -22,7 +22,9 @@ constexpr int kNoRow = -1;
 } // namespace
 
 UIScrollView::UIScrollView(Vec2 size, Node& content) : PointerTarget(size), m_Content(content) {
-    OnPress.Subscribe(*this, [this](const PointerEvent&) { m_Speed = std::copysign(std::min(std::abs(m_Speed), kRestSpeed), m_Speed); });
+    OnPress.Subscribe(*this, [this](const PointerEvent&) {
+        m_Speed = std::copysign(std::min(std::abs(m_Speed), kRestSpeed), m_Speed);
+    });
     OnDrag.Subscribe(*this, [this](const PointerEvent& event) { Drag(event.delta.y); });
     OnDragEnd.Subscribe(*this, [this](const PointerEvent&) {
         m_Dragging = false;

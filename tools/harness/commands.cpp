@@ -48,7 +48,10 @@ constexpr auto kCommands = std::to_array<Command>({
     {"settle", [](Playtest& game, const Arguments&) { game.Settle(); }},
     {"tap", Tap},
     {"tap-at", [](Playtest&, const Arguments& a) { TapAt(PixelAt(a, 0)); }},
-    {"drag", [](Playtest&, const Arguments& a) { DragThrough({PixelAt(a, 0), PixelAt(a, 2)}); }},
+    {"drag",
+     [](Playtest&, const Arguments& a) {
+         DragThrough({PixelAt(a, 0), PixelAt(a, 2)});
+     }},
     {"wheel", [](Playtest&, const Arguments& a) { TurnWheel(PixelAt(a, 0), a.Number(2)); }},
     {"back", [](Playtest&, const Arguments&) { PressKey(std::string(kBackKey)); }},
     {"key", [](Playtest&, const Arguments& a) { PressKey(a.Rest(0)); }},

@@ -55,7 +55,8 @@ std::vector<std::string> VisibleTexts() {
         if (label == nullptr || place.alpha * label->GetColor().a <= 0 || Length(place.toScreen.yAxis) == 0) {
             continue;
         }
-        if (std::string text = StripTextMarkup(label->Text()); !text.empty() && place.clip.Contains(place.toScreen.origin)) {
+        if (std::string text = StripTextMarkup(label->Text());
+            !text.empty() && place.clip.Contains(place.toScreen.origin)) {
             texts.push_back(std::move(text));
         }
     }

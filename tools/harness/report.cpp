@@ -21,12 +21,9 @@ std::string DescribeGame(const std::optional<std::string>& error) {
     }
     const Json texts = VisibleTexts();
     const Json answer{
-        {"ok", !error},
-        {"error", error ? Json(*error) : Json()},
-        {"faults", FaultCount()},
-        {"scene", World::Current().SceneName()},
-        {"buttons", buttons},
-        {"texts", texts},
+        {"ok", !error},           {"error", error ? Json(*error) : Json()},
+        {"faults", FaultCount()}, {"scene", World::Current().SceneName()},
+        {"buttons", buttons},     {"texts", texts},
     };
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
