@@ -1,0 +1,11 @@
+// The pictures that the gallery can render. Each builds its subject under the root of a fresh scene.
+#pragma once
+
+namespace vessimor {
+
+class Node;
+
+// The jewels and the themed widgets, with text in several scripts.
+void BuildThemeSheet(Node& scene);
+
+} // namespace vessimor
