@@ -56,7 +56,8 @@ TEST_F(SceneryTest, AFollowerKeepsItsSpeedOverUnevenPointsAndStopsAtTheEnd) {
         float afterOneSecond;
         float atTheEnd;
     };
-    for (const Case& test : {Case{{{0, 0, 0}, {100, 0, 0}, {400, 0, 0}}, 100, 400}, Case{{{7, 0, 0}, {7, 0, 0}}, 7, 7}}) {
+    for (const Case& test :
+         {Case{{{0, 0, 0}, {100, 0, 0}, {400, 0, 0}}, 100, 400}, Case{{{7, 0, 0}, {7, 0, 0}}, 7, 7}}) {
         Node& bird = Root().AddChild("bird");
         auto& follower = bird.Add<FollowMotionPath>();
         follower.motionPath = Root().Add<MotionPath>(test.points);
@@ -72,7 +73,8 @@ TEST_F(SceneryTest, TheSkyComesRoundAndTheDoorsComeBack) {
     Node& node = Root().AddInactiveChild("weather");
     auto& weather = node.Add<WeatherManager>();
     weather.Weather = WeatherType::MORNING;
-    for (auto* layer : {&weather.MorningSky, &weather.DinnerSky, &weather.NightSky, &weather.MountainSprite, &weather.NightCloudSprite}) {
+    for (auto* layer : {&weather.MorningSky, &weather.DinnerSky, &weather.NightSky, &weather.MountainSprite,
+                        &weather.NightCloudSprite}) {
         *layer = Picture();
     }
     weather.LightSprite = {Picture(), Picture(), Picture()};

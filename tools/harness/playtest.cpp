@@ -1,6 +1,7 @@
 #include "harness/playtest.h"
 
 #include "app/game.h"
+#include "data/save/security_player_prefs.h"
 #include "harness/commands.h"
 #include "harness/report.h"
 #include "platform/strings.h"
@@ -26,6 +27,9 @@ const Command& FindCommand(const std::string& name) {
 } // namespace
 
 Playtest::Playtest(const PlaytestOptions& options) : m_Devices(options.devices) {
+    for (const auto& [key, value] : options.preferences) {
+        SecurityPlayerPrefs::SetString(key, value);
+    }
     LaunchGame(m_World);
     m_World.Step();
 }

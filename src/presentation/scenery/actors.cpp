@@ -137,7 +137,8 @@ void MyTweenerActor::Init() {
         }
         if (RepeatTime == -1 && !Tweeners.empty()) {
             const UITweener::Motion& first = Tweeners.front()->Settings();
-            RepeatTime = first.style == UITweener::Style::PingPong ? first.duration * 2 + kPingPongPause : first.duration;
+            RepeatTime =
+                first.style == UITweener::Style::PingPong ? first.duration * 2 + kPingPongPause : first.duration;
         }
     }
     if (Sprites.empty()) {

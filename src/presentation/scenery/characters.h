@@ -7,7 +7,8 @@ namespace vessimor {
 
 class SpriteRenderer;
 
-// Gives the player's equipped character an idle move every 3 to 10 seconds, through the animator on or beneath its node.
+// Gives the player's equipped character an idle move every 3 to 10 seconds, through the animator on or beneath its
+// node.
 class CharacterIdle : public Component {
 public:
     std::string_view GetRandomStateName() const;
@@ -21,7 +22,18 @@ private:
     int CharacterIndex = 0;
 };
 
-enum class AnimState { Mission, Tutorial, Move5, Test, char_Idle = 20, char_Idle_2, char_Idle_3, char_Idle_4, char_breath, char_breath2 };
+enum class AnimState {
+    Mission,
+    Tutorial,
+    Move5,
+    Test,
+    char_Idle = 20,
+    char_Idle_2,
+    char_Idle_3,
+    char_Idle_4,
+    char_breath,
+    char_breath2
+};
 
 // What the events of the mission character's clips call to change its hand, face and eyes.
 class CharAnim : public Component {

@@ -66,7 +66,8 @@ void csEffLava::RunLavaAnimation(std::size_t index) {
 void csEffLava::RunAlphaTween(std::size_t index, float runtime) const {
     Node& bubble = *LavaBubbles[index];
     if (bubble.TryGet<UITweener>() == nullptr) {
-        bubble.Add<UITweener>(UITweener::Motion{.from = Vec2{1}, .to = Vec2{0}, .duration = runtime, .ease = Ease::Linear});
+        bubble.Add<UITweener>(
+            UITweener::Motion{.from = Vec2{1}, .to = Vec2{0}, .duration = runtime, .ease = Ease::Linear});
     }
     bubble.Get<UITweener>().Restart();
 }

@@ -98,14 +98,16 @@ void MotionPath::Init(int samples) {
         m_Main.points = {{0, 0, -5}, {0, 0, 5}};
     }
     for (const Vec3 point : m_Main.points) {
-        m_Truck.points.push_back(point + Vec3{point.x <= kTruckMiddle ? kTruckOffset.x : -kTruckOffset.x, kTruckOffset.y, 0});
+        m_Truck.points.push_back(point +
+                                 Vec3{point.x <= kTruckMiddle ? kTruckOffset.x : -kTruckOffset.x, kTruckOffset.y, 0});
     }
     m_Main.Rebuild(samples);
     m_Truck.Rebuild(samples);
 }
 
 Vec3 MotionPath::centerPoint() const {
-    return std::accumulate(m_Main.points.begin(), m_Main.points.end(), Vec3{0}) / static_cast<float>(m_Main.points.size());
+    return std::accumulate(m_Main.points.begin(), m_Main.points.end(), Vec3{0}) /
+           static_cast<float>(m_Main.points.size());
 }
 
 Vec3 MotionPath::ToWorld(Vec3 point) const {

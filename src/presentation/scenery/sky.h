@@ -73,7 +73,8 @@ public:
 
     static inline PerRun<Ref<ChangeDayNight>> _instance;
 
-    ChangeDayNight(SpriteRenderer& day, SpriteRenderer& night, eState state) : SkyDay(day), SkyNight(night), _state(state) {}
+    ChangeDayNight(SpriteRenderer& day, SpriteRenderer& night, eState state)
+        : SkyDay(day), SkyNight(night), _state(state) {}
 
     void ChangeState();
     Routine BlendSky(bool toNight);

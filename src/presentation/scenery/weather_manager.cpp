@@ -86,7 +86,8 @@ void WeatherManager::DoorEvent() {
         }
         const float seconds = static_cast<float>(i + 1) / 2 + 1;
         if (DoorOpen) {
-            doors.Insert(static_cast<float>(i), TweenMoveY(door, VisitPos->Position().y, seconds).SetEase(Ease::InQuad));
+            doors.Insert(static_cast<float>(i),
+                         TweenMoveY(door, VisitPos->Position().y, seconds).SetEase(Ease::InQuad));
         } else {
             doors.Insert(static_cast<float>(DoorObj.size() - 1 - i), TweenMove(door, DoorVec[i], seconds));
         }

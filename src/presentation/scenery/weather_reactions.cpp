@@ -136,7 +136,8 @@ void ObjectAnim::ChagneWeather(bool onOff) const {
 void FlagAnim::ChagneWeather(WeatherType type, bool facesRight) {
     TweenScale(GetNode(), Vec2{facesRight ? 1 : -1, 1}, kFlagTurnSeconds).Play();
     if (IsSunOrRain(type)) {
-        CallAfter(DecorRandom().Range(1.0F, 2.5F), [this, type] { AnimateOrRest(GetNode(), type == WeatherType::Rain, Idle); });
+        CallAfter(DecorRandom().Range(1.0F, 2.5F),
+                  [this, type] { AnimateOrRest(GetNode(), type == WeatherType::Rain, Idle); });
     }
 }
 
