@@ -76,10 +76,10 @@ public:
     void WaferEffect(Vec3 pos, int index) { Show("PF_WaferEffect", pos, index); }
     void WaferEffect1(Vec3 pos, int index) { Show("PF_WaferEffect1", pos, index); }
     void WaferEffect2(Vec3 pos, int index) { Show("PF_WaferEffect2", pos, index); }
-    void BreadEffect(Vec3 pos) { Show("PF_BreadEffect", pos, 0, 0); }
-    void BreadEffect2(Vec3 pos) { Show("PF_BreadEffect2", pos, 0, 0); }
-    void BreadEffect3(Vec3 pos) { Show("PF_BreadEffect3", pos, 0, 0); }
-    void BreadEffect4(Vec3 pos) { Show("PF_BreadEffect4", pos, 0, 0); }
+    void BreadEffect(Vec3 pos) { Show("PF_BreadEffect", pos); }
+    void BreadEffect2(Vec3 pos) { Show("PF_BreadEffect2", pos); }
+    void BreadEffect3(Vec3 pos) { Show("PF_BreadEffect3", pos); }
+    void BreadEffect4(Vec3 pos) { Show("PF_BreadEffect4", pos); }
     void LollyCageEffect(Vec3 pos, int index) { Show("PF_LollyCageEffect", pos, index); }
     void LollyCageEffect2(Vec3 pos, int index) { Show("PF_LollyCageEffect2", pos, index); }
     void IceCageEffect(Vec3 pos, int index) { Show("PF_IceCageEffect", pos, index); }
@@ -87,7 +87,7 @@ public:
     void IceCreamEffect2(Vec3 pos, int index) { Show("PF_IceCreamEffect2", pos, index); }
     void IceCreamEffect3(Vec3 pos, int index) { Show("PF_IceCreamEffect3", pos, index); }
     void IceCreamCreaterEffect(Vec3 pos) { Show("PF_IceCreamCreaterEffect", pos); }
-    void IceCreamCreaterEffect2(Vec3 pos) { Show("PF_IceCreamCreaterEffect2", pos, 0, 0); }
+    void IceCreamCreaterEffect2(Vec3 pos) { Show("PF_IceCreamCreaterEffect2", pos); }
     void CakeEffect(Vec3 pos, int index) { Show("PF_CakeEffect", pos, index); }
     void CakeEffect2(Vec3 pos, int index) { Show("PF_CakeEffect2", pos, index); }
     // `pos` is the cake's top left cell.
@@ -99,10 +99,10 @@ public:
     void JewelTreeEffect(Vec3 pos) { Show("PF_JewelTreeEffect", pos); }
     void SteleHideEffect(Vec3 pos, int index) { Show("PF_SteleHideEffect", pos, index); }
     void MagicColorEffect(Vec3 pos) { Show("PF_MagicColorEffect", pos); }
-    void CrowEffect(Vec3 pos) { Show("PF_CrowEffect", pos, 0, 0); }
+    void CrowEffect(Vec3 pos) { Show("PF_CrowEffect", pos); }
     void BottleEffect(Vec3 pos, int index) { Show("PF_BottleEffect", pos, index); }
     void BottleEffect1(Vec3 pos, int index) { Show("PF_BottleEffect1", pos, index); }
-    void BottleEffect2(Vec3 pos) { Show("PF_BottleEffect2", pos, 0, 0); }
+    void BottleEffect2(Vec3 pos) { Show("PF_BottleEffect2", pos); }
     // The caller may move the copy under a key, to travel with it.
     ParticleManager& BottleShine(Vec3 pos, ColorType color);
 
@@ -140,7 +140,7 @@ private:
 
     static int GroupOf(ColorType color) { return static_cast<int>(color) - 1; }
 
-    void Show(std::string_view name, Vec3 pos, int group = 0, float z = kInFront);
+    void Show(std::string_view name, Vec3 pos, int group = 0);
     void ShowTinted(std::string_view name, Vec3 pos, ColorType color);
     Node& Take(const Template& source);
     Node& Take(std::string_view name);
