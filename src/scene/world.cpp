@@ -1,5 +1,6 @@
 #include "scene/world.h"
 
+#include "platform/audio/audio.h"
 #include "platform/current.h"
 #include "platform/devices.h"
 #include "platform/graphics/renderer.h"
@@ -176,6 +177,7 @@ void World::SetPaused(bool paused) {
         return;
     }
     m_Input->LetGo();
+    CurrentAudio().SetPaused(paused);
     for (Component* component : m_Root->ComponentsOfTree()) {
         if (component->m_Running) {
             Guard("pause hook", component, [&] { component->OnApplicationPause(paused); });

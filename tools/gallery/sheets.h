@@ -8,4 +8,7 @@ class Node;
 // The jewels and the themed widgets, with text in several scripts.
 void BuildThemeSheet(Node& scene);
 
+// Every particle effect as a strip of four moments.
+void BuildEffectSheet(Node& scene);
+
 } // namespace vessimor

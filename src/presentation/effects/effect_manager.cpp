@@ -12,6 +12,8 @@
 #include "scene/drawing/sprite_renderer.h"
 #include "scene/world.h"
 
+#include <algorithm>
+
 namespace vessimor {
 namespace {
 

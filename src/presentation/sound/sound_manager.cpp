@@ -1,5 +1,6 @@
 #include "presentation/sound/sound_manager.h"
 
+#include "data/save/security_player_prefs.h"
 #include "platform/audio/audio.h"
 #include "platform/current.h"
 #include "platform/log.h"
@@ -12,7 +13,8 @@ constexpr float kStartDelay = 0.01F;
 
 } // namespace
 
-SoundManager::SoundManager() {
+SoundManager::SoundManager()
+    : isBGM(SecurityPlayerPrefs::GetBool("isBGM", true)), isEffect(SecurityPlayerPrefs::GetBool("isEffect", true)) {
     Audio& audio = CurrentAudio();
     for (int i = 0; i < MaxSound; ++i) {
         m_Channels.push_back(audio.AddChannel());

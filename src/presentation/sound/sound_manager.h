@@ -26,8 +26,8 @@ public:
     void PreLoadAudioData();
 
     // The player's switches. Whoever changes one also stores it, and stops or starts the music.
-    bool isBGM = true;
-    bool isEffect = true;
+    bool isBGM;
+    bool isEffect;
 
     // A change of track is under way.
     bool isFading = false;
