@@ -13,7 +13,7 @@
 namespace vessimor {
 namespace {
 
-constexpr Vec2 kSheetSize{26, 24};
+constexpr Vec2 kSheetSize{26, 26};
 constexpr int kStripsAcross = 4;
 constexpr float kFrameSide = 1.55F;
 

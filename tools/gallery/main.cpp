@@ -21,7 +21,7 @@ struct Sheet {
 
 constexpr auto kSheets = std::to_array<Sheet>({
     {"theme", {720, 1200}, BuildThemeSheet},
-    {"effects", {1950, 1800}, BuildEffectSheet},
+    {"effects", {1950, 1950}, BuildEffectSheet},
 });
 
 bool Render(const Sheet& sheet, const std::string& path) {

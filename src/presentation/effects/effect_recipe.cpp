@@ -130,8 +130,8 @@ EffectLayer Streaks(Color color, int count, float reach, const std::string& spri
 }
 
 EffectLayer Stamp(const std::string& sprite, Color color, float size, float seconds) {
-    EffectLayer layer = Single(sprite, color, size, seconds, {{0, 0.3F}, {0.4F, 0.92F, Ease::OutCubic}, {1, 1}},
-                               FadeFrom(0.4F));
+    EffectLayer layer =
+        Single(sprite, color, size, seconds, {{0, 0.3F}, {0.4F, 0.92F, Ease::OutCubic}, {1, 1}}, FadeFrom(0.4F));
     layer.emitter.blend = Blend::Alpha;
     layer.emitter.rotation = kAnyAngle;
     return layer;
@@ -177,7 +177,7 @@ EffectLayer Puffs(Color color, int count, float reach, float size) {
     layer.emitter.rotation = {-30, 30};
     layer.emitter.spin = {-60, 60};
     layer.emitter.sizeOverLife = PopAndShrink(0.25F);
-    layer.emitter.alphaOverLife = FadeFrom(0.5F);
+    layer.emitter.alphaOverLife = FadeFrom(0.7F);
     return layer;
 }
 

@@ -18,9 +18,9 @@ constexpr Color kPink = Rgb(0xFF7AB8);
 constexpr Color kViolet = Rgb(0xB478FF);
 constexpr Color kLime = Rgb(0x9AF05C);
 constexpr Color kMint = Rgb(0x62E2C4);
-constexpr Color kFlour = Rgb(0xFFF0D4, 0.85F);
-constexpr Color kSmoke = Rgb(0xD8CCF0, 0.9F);
-constexpr Color kSoot = Rgb(0x8478A8, 0.9F);
+constexpr Color kFlour = Rgb(0xFFF6E0);
+constexpr Color kSmoke = Rgb(0xF4E8FF);
+constexpr Color kSoot = Rgb(0xA090CC);
 
 constexpr int kShapes = 3;
 constexpr EffectThrottle kPieceThrottle{0, 18};
@@ -65,12 +65,14 @@ std::vector<EffectRecipe> PieceRecipes() {
     swoosh.emitter.rotation = 0;
     return {
         {"PF_DefaultPiece",
-         {Flash(kWhite, 1.4F).Tinted(), Ring(kWhite, 1.15F, 0.3F).Tinted(), Debris(kFromSheet, 7, 0.27F),
+         {Flash(kWhite, 1.4F).Tinted(), Ring(kWhite, 1.15F, 0.3F).Tinted(), Debris(kFromSheet, 7, 0.33F),
           Flash(kWhite, 0.8F, 0.14F), Sparkles(kWarm, 3, 0.5F)},
-         JewelShards(), kPieceThrottle},
+         JewelShards(),
+         kPieceThrottle},
         {"PF_JellybearPiece",
          {Stamp("splat", kWhite, 1, 0.3F).Tinted(), Drops(kFromSheet, 10), Sparkles(kWhite, 3, 0.5F)},
-         ByColor(InEveryColor("drop")), kPieceThrottle},
+         ByColor(InEveryColor("drop")),
+         kPieceThrottle},
         {"PF_SwitchEffect", {Ring(kSoftWhite, 0.95F, 0.28F), Sparkles(kWarm, 2, 0.4F, 0.2F)}},
         {"PF_SwitchEffect1", {swoosh}},
         {"PF_ItemChangeEffect",
@@ -80,17 +82,21 @@ std::vector<EffectRecipe> PieceRecipes() {
          {Puffs(kSoot, 7, 0.6F, 0.6F), Debris(Shapes({"crumb_stone"}), 6), Ring(kViolet, 1.9F), Flash(kWhite, 1.3F)}},
         {"PF_BlockEffect", {ClosingRing(kWarm, 1, 0.2F), Puffs(kFlour, 4, 0.3F, 0.28F), Sparkles(kGold, 3, 0.35F)}},
         {"PF_MysteryEffect",
-         {Whirl("rays", kWhite, 1.9F, 0.5F, -120).Tinted(), Puffs(kWhite, 6, 0.4F), Flutter(kFromSheet, 10, 0.8F, 0.17F),
-          Debris({"star"}, 3, 0.24F)},
-         ByColor(InEveryColor("confetti")), {11}},
+         {Whirl("rays", kWhite, 1.9F, 0.5F, -120).Tinted(), Puffs(kWhite, 6, 0.4F),
+          Flutter(kFromSheet, 10, 0.8F, 0.17F), Debris({"star"}, 3, 0.24F)},
+         ByColor(InEveryColor("confetti")),
+         {11}},
         {"PF_SpiralEffect",
          {Whirl("swirl", kViolet, 1.4F, 0.4F, -700), Debris(Shapes({"crumb_steel"}), 6, 0.2F), Flash(kSoftWhite, 0.9F)},
-         {}, {16}},
+         {},
+         {16}},
         {"PF_DonutEffect",
          {Ring(kPink, 1.2F), Debris(Shapes({"crumb_bread", "crumb_sponge"}), 7),
           Flutter(InEveryColor("confetti"), 10, 0.65F, 0.1F)},
-         {}, {17}},
-        {"PF_TimeBombEffect", {Puffs(kSmoke, 6, 0.5F), Debris(kFromSheet, 6), Debris({"gear"}, 3, 0.26F, 1.2F)},
+         {},
+         {17}},
+        {"PF_TimeBombEffect",
+         {Puffs(kSmoke, 6, 0.5F), Debris(kFromSheet, 6), Debris({"gear"}, 3, 0.26F, 1.2F)},
          JewelShards()},
         {"PF_TimeBombEffect2", {Flash(kWhite, 1.8F).Tinted(), Ring(kWhite, 1.7F).Tinted(), Streaks(kWarm, 8, 0.8F)}},
     };
@@ -100,7 +106,7 @@ std::vector<EffectRecipe> BlastRecipes() {
     const SpriteNames confetti = InEveryColor("confetti");
     return {
         {"PF_BombEffect",
-         {Flash(kWhite, 4.2F, 0.45F).Tinted(), Puffs(kSmoke, 12, 1.1F, 0.75F).After(0.05F),
+         {Flash(kWhite, 4.2F, 0.45F).Tinted(), Puffs(Rgb(0xFFE4B8), 12, 1.1F, 0.8F).After(0.05F),
           Stamp("blast", kWhite, 2.7F, 0.3F), Ring(kWhite, 3.8F, 0.45F).Tinted(), Streaks(kGold, 14, 1.7F),
           Sparkles(kWhite, 12, 1.5F, 0.4F).Tinted()}},
         {"PF_BonusBombEffect",
@@ -130,7 +136,8 @@ std::vector<EffectRecipe> BlastRecipes() {
         {"PF_GasEffect2",
          {Flash(kPink, 1.8F), Ring(kWarm, 1.6F), Flutter({"leaf_rose"}, 9, 0.8F), Sparkles(kGold, 8, 0.8F)}},
         {"PF_LightningEffect2", {Flash(kSky, 1.3F), Streaks(kWhite, 5, 0.55F, "zap"), Sparkles(kSky, 3, 0.5F)}},
-        {"PF_RainbowEffect", {Halo(kViolet, 0.62F), Halo(kSoftWhite, 0.3F), Sparkles(kWarm, 1, 0.2F).Trailing(16)}},
+        {"PF_RainbowEffect",
+         {Halo(Rgb(0xB478FF, 0.6F), 0.62F), Halo(Rgb(0xFFFFFF, 0.4F), 0.28F), Sparkles(kWarm, 1, 0.2F).Trailing(16)}},
     };
 }
 
@@ -150,7 +157,9 @@ std::vector<EffectRecipe> BakeryRecipes() {
         {"PF_LollyCageEffect", {Flash(kPink, 1), Debris(candy, 4, 0.32F), Sparkles(kWhite, 3, 0.4F)}, {}, {3}},
         {"PF_LollyCageEffect2", {Ring(kPink, 1.4F), Debris(candy, 9, 0.38F, 1.1F), Sparkles(kPink, 5, 0.6F)}, {}, {4}},
         {"PF_IceCreamEffect",
-         {Stamp("splat", kWhite, 1, 0.32F).Tinted(), Drops(kFromSheet, 8), Drops({"drop_cream"}, 4, 0.2F)}, scoops, {6}},
+         {Stamp("splat", kWhite, 1, 0.32F).Tinted(), Drops(kFromSheet, 8), Drops({"drop_cream"}, 4, 0.2F)},
+         scoops,
+         {6}},
         {"PF_IceCreamEffect2", {Drops(kFromSheet, 6, 0.2F, 0.8F)}, scoops, {6}},
         {"PF_IceCreamEffect3", {Puffs(kWhite, 5, 0.45F).Tinted(), Drops(kFromSheet, 12, 0.26F, 1.2F)}, scoops, {6}},
         {"PF_IceCreamCreaterEffect", {Puffs(kWhite, 5, 0.4F, 0.34F), Sparkles(kSky, 4, 0.5F)}, {}, {8}},
@@ -160,14 +169,17 @@ std::vector<EffectRecipe> BakeryRecipes() {
         {"PF_CakeEffect", {Puffs(kFlour, 4, 0.4F), Debris(sponge, 8)}, {}, {7}},
         {"PF_CakeEffect2",
          {Flash(kFire, 1.3F), Debris(sponge, 5, 0.2F), Drops({"drop_cream"}, 4, 0.2F), Sparkles(kGold, 6, 0.55F)},
-         {}, {7}},
+         {},
+         {7}},
         {"PF_CakeBurstParticles",
-         {Ring(kPink, 7, 0.6F), Debris(sponge, 18, 0.4F, 2.2F), Drops({"drop_cream", "drop_strawberry"}, 20, 0.4F, 2.3F),
-          Flutter(InEveryColor("confetti"), 40, 2.8F), Flash(kWarm, 4)}},
+         {Ring(kPink, 7, 0.6F), Debris(sponge, 18, 0.4F, 2.2F),
+          Drops({"drop_cream", "drop_strawberry"}, 20, 0.4F, 2.3F), Flutter(InEveryColor("confetti"), 40, 2.8F),
+          Flash(kWarm, 4)}},
         {"PF_JamEffect", {Stamp("splat", Rgb(0xE82860), 0.95F, 0.35F), Drops({"drop_jam"}, 7, 0.2F, 0.75F)}, {}, {9}},
         {"PF_CrackerEffect",
          {Ring(kWhite, 1.3F).Tinted(), Debris(Shapes({"crumb_bread"}), 7, 0.24F), Debris(kFromSheet, 4, 0.24F)},
-         JewelShards(), {10}},
+         JewelShards(),
+         {10}},
     };
 }
 
@@ -176,24 +188,29 @@ std::vector<EffectRecipe> ObstacleRecipes() {
     const SpriteNames glass = Shapes({"splinter_glass"});
     return {
         {"PF_IceCageEffect",
-         {Flash(kSky, 1.3F), Puffs(Rgb(0xE0F6FF, 0.7F), 4, 0.4F, 0.34F), Debris(Shapes({"splinter_ice"}), 9, 0.26F),
+         {Flash(kSky, 1.3F), Puffs(Rgb(0xE0F6FF), 4, 0.4F, 0.34F), Debris(Shapes({"splinter_ice"}), 9, 0.26F),
           Sparkles(kSky, 5, 0.55F)},
-         {}, {5}},
+         {},
+         {5}},
         {"PF_S_TreeEffect", {Flutter(leaves, 7, 0.6F), Debris({"plank"}, 3, 0.26F)}, {}, {12}},
         {"PF_S_TreeEffect1",
          {Whirl("rays", kGold, 1.8F, 0.45F, 90), Debris({"plank"}, 4, 0.3F), Debris({"coin"}, 6, 0.26F, 1.2F),
           Sparkles(kGold, 5, 0.6F)},
-         {}, {13}},
+         {},
+         {13}},
         {"PF_JewelTreeEffect", {Flash(kLime, 1.6F), Flutter(leaves, 9, 0.9F), Sparkles(kGold, 8, 0.8F)}, {}, {14}},
         {"PF_SteleHideEffect",
-         {Puffs(Rgb(0xF0DCA8, 0.85F), 6, 0.45F), Debris(Shapes({"crumb_sand", "crumb_stone"}), 7, 0.22F, 0.85F)},
-         {}, {15}},
+         {Puffs(Rgb(0xFFE8B0), 6, 0.45F), Debris(Shapes({"crumb_sand", "crumb_stone"}), 7, 0.22F, 0.85F)},
+         {},
+         {15}},
         {"PF_MagicColorEffect",
-         {Whirl("swirl", kMint, 1.3F, 0.45F, 520), Ring(kViolet, 1.2F), Flutter(InEveryColor("confetti"), 6, 0.5F, 0.12F),
-          Sparkles(kWhite, 4, 0.5F)}},
-        {"PF_CrowEffect", {Puffs(kFlour, 3, 0.35F, 0.3F), Flutter(leaves, 10, 0.7F), Flutter({"leaf_rose"}, 3, 0.6F, 0.16F)}},
+         {Whirl("swirl", kMint, 1.3F, 0.45F, 520), Ring(kViolet, 1.2F),
+          Flutter(InEveryColor("confetti"), 6, 0.5F, 0.12F), Sparkles(kWhite, 4, 0.5F)}},
+        {"PF_CrowEffect",
+         {Puffs(kFlour, 3, 0.35F, 0.3F), Flutter(leaves, 10, 0.7F), Flutter({"leaf_rose"}, 3, 0.6F, 0.16F)}},
         {"PF_BottleEffect", {Flash(kGold, 0.9F), Debris({"lock"}, 1, 0.3F), Sparkles(kGold, 4, 0.45F)}},
-        {"PF_BottleEffect1", {Ring(kSky, 1.3F), Debris(glass, 8, 0.24F), Debris({"lock"}, 1, 0.3F), Sparkles(kWhite, 4, 0.55F)}},
+        {"PF_BottleEffect1",
+         {Ring(kSky, 1.3F), Debris(glass, 8, 0.24F), Debris({"lock"}, 1, 0.3F), Sparkles(kWhite, 4, 0.55F)}},
         {"PF_BottleEffect2", {Streaks(kWarm, 6, 0.55F), Debris(glass, 4, 0.18F), Debris({"lock"}, 1, 0.3F)}},
         {"PF_BottleShine",
          {Flash(kWhite, 1.3F, 0.9F).Tinted(), Whirl("rays", kWhite, 1.6F, 0.9F, 140).Tinted(),
@@ -208,8 +225,10 @@ std::vector<EffectRecipe> CreatureRecipes() {
         {"PF_FishEffect2", {Debris({"net"}, 5, 0.28F, 0.85F), Drops(water, 5, 0.18F), Bubbles(3, 0.35F)}},
         {"PF_FishEffect3", {Debris({"plank"}, 6, 0.34F), Drops(water, 4, 0.18F)}},
         {"PF_FishMoveEffect", {Ring(Rgb(0x6CC8FF, 0.7F), 1.1F, 0.5F), Bubbles(8, 0.35F).Over(0.3F)}},
-        {"PF_SmokeEffect", {Ring(kSoftWhite, 3.4F, 0.45F), Puffs(kSmoke, 18, 1.25F, 0.75F), Debris({"star"}, 5, 0.28F, 1.4F)}},
-        {"PF_JellymonEffect", {Flash(kPink, 2.6F), Drops(InEveryColor("drop"), 22, 0.32F, 1.6F), Sparkles(kWarm, 8, 1.2F)}},
+        {"PF_SmokeEffect",
+         {Ring(kSoftWhite, 3.4F, 0.45F), Puffs(kSmoke, 18, 1.25F, 0.75F), Debris({"star"}, 5, 0.28F, 1.4F)}},
+        {"PF_JellymonEffect",
+         {Flash(kPink, 2.6F), Drops(InEveryColor("drop"), 22, 0.32F, 1.6F), Sparkles(kWarm, 8, 1.2F)}},
         {"PF_LizardLoadEffect", {Halo(Rgb(0x9AF05C, 0.35F), 0.7F), Sparkles(kGold, 1, 0.25F).Trailing(40)}},
         {"PF_OwlEffect", {Halo(Rgb(0x6CC8FF, 0.3F), 0.8F), Sparkles(kSky, 1, 0.3F).Trailing(30)}},
     };
@@ -220,7 +239,8 @@ std::vector<EffectRecipe> CreatureRecipes() {
 const std::vector<EffectRecipe>& EffectRecipes() {
     static const std::vector<EffectRecipe> recipes = [] {
         std::vector<EffectRecipe> all;
-        for (const auto& topic : {PieceRecipes(), BlastRecipes(), BakeryRecipes(), ObstacleRecipes(), CreatureRecipes()}) {
+        for (const auto& topic :
+             {PieceRecipes(), BlastRecipes(), BakeryRecipes(), ObstacleRecipes(), CreatureRecipes()}) {
             all.insert(all.end(), topic.begin(), topic.end());
         }
         return all;

@@ -76,7 +76,7 @@ Node& AddBigShot(Node& parent) {
     Node& shot = AddHidden(parent, "LineShotBig", "fx/big_shot").GetNode();
     shot.Add<Rotate>(kBigSpin);
     Node& trail = shot.AddInactiveChild("LineParticle");
-    EffectLayer wake = fx::Halo(kTrailGold * Color(1, 1, 1, 0.45F), 2.8F);
+    EffectLayer wake = fx::Halo(kTrailGold * Color(1, 1, 1, 0.3F), 3);
     wake.emitter.lifetime = 0.45F;
     AddLayer(trail, wake, 0.02F);
     AddLayer(trail, fx::Sparkles(kTrailGold, 1, 1, 0.45F).Trailing(90), 0.01F);
@@ -192,8 +192,9 @@ void LineEffect::FireStraight(Vec3 pos, ColorType color, LineType line) {
 }
 
 void LineEffect::ShowBeam(LineType line, ColorType color, const BeamTiming& timing) {
-    const EffectColors* colors =
-        color == ColorType::None ? &kEffectColors.at(DecorRandom().Range(0, int{kEffectColors.size()})) : ColorsOf(color);
+    const EffectColors* colors = color == ColorType::None
+                                     ? &kEffectColors.at(DecorRandom().Range(0, int{kEffectColors.size()}))
+                                     : ColorsOf(color);
     SpriteRenderer& beam = *m_Beams[IndexOf(line)];
     beam.SetSprite(colors ? fmt::format("fx/beam_{}", colors->name) : "");
     Show(beam, {kBeamWidth, 1});
@@ -203,7 +204,7 @@ void LineEffect::ShowBeam(LineType line, ColorType color, const BeamTiming& timi
     Sequence(*this)
         .Insert(0, TweenScaleY(node, timing.length, timing.growSeconds).SetEase(Ease::Linear))
         .Insert(timing.growSeconds / 2, TweenScaleX(node, kBeamWidth / 4, timing.fadeSeconds))
-        .Insert(timing.fadeStart, TweenAlpha(beam, 0, timing.fadeSeconds))
+        .Insert(timing.fadeStart, TweenAlpha(beam, 0, timing.fadeSeconds).SetEase(Ease::InQuad))
         .OnComplete([this, line] { m_Beams[IndexOf(line)]->GetNode().SetActive(false); })
         .Play();
 }

@@ -67,7 +67,9 @@ void ParticleManager::ShowFrameGroup(int group) {
     const int groupSize = std::max(sheet.groupSize, 1);
     const int lastGroup = (static_cast<int>(sheet.frames.size()) - 1) / groupSize;
     if (group < 0 || group > lastGroup) {
-        LogError("{}{}", sheet.random ? "이펙트 이미지의 갯수를 벗어난 범위가 입력됨." : "이펙트 index보다 이미지가 적다!", m_Recipe.name);
+        LogError("{}{}",
+                 sheet.random ? "이펙트 이미지의 갯수를 벗어난 범위가 입력됨." : "이펙트 index보다 이미지가 적다!",
+                 m_Recipe.name);
         group = std::clamp(group, 0, lastGroup);
     }
     for (int i = 0; i < static_cast<int>(m_ListParticle.size()); ++i) {
