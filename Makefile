@@ -48,7 +48,7 @@ tidy: build/build.ninja
 	@run-clang-tidy-16 -quiet -j $(JOBS) -p build '$(CURDIR)/(src|tools)/'
 
 install: all
-	cmake --install build --prefix $(DESTDIR)$(PREFIX)
+	cmake --install build --strip --prefix $(PREFIX)
 
 clean:
 	rm -rf build build-*

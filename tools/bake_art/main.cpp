@@ -73,16 +73,25 @@ void BakeAtlas(const std::string& art, const std::string& atlas, const std::file
     WriteDepfile(depfile, out / (atlas + ".json"), library);
 }
 
+// The desktop wants the icon as a file of its own.
+void BakeIcon(const std::string& art, const std::string& file) {
+    Bake("icon", ArtLibrary(art).Compose("title", "icon")).picture.SavePng(file);
+}
+
 } // namespace
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        fmt::print(stderr, "usage: bake_art ART_FOLDER ATLAS OUTPUT_FOLDER DEPFILE\n");
+    if (argc != 5 && argc != 3) {
+        fmt::print(stderr, "usage: bake_art ART_FOLDER ATLAS OUTPUT_FOLDER DEPFILE, or bake_art ART_FOLDER ICON_FILE\n");
         return 2;
     }
     try {
-        vessimor::BakeAtlas(argv[1], argv[2], argv[3], argv[4]);
+        if (argc == 3) {
+            vessimor::BakeIcon(argv[1], argv[2]);
+        } else {
+            vessimor::BakeAtlas(argv[1], argv[2], argv[3], argv[4]);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "bake_art: {}\n", error.what());
         return 1;

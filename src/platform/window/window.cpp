@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -126,7 +127,7 @@ void Window::SetIcon(const Image& icon) {
 }
 
 std::vector<InputEvent> Window::PollEvents(double waitSeconds) {
-    if (const int milliseconds = static_cast<int>(waitSeconds * 1000); milliseconds > 0) {
+    if (const int milliseconds = static_cast<int>(std::ceil(waitSeconds * 1000)); milliseconds > 0) {
         SDL_WaitEventTimeout(nullptr, milliseconds);
     }
     IVec2 points{1};
