@@ -83,7 +83,8 @@ void BakeIcon(const std::string& art, const std::string& file) {
 
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 3) {
-        fmt::print(stderr, "usage: bake_art ART_FOLDER ATLAS OUTPUT_FOLDER DEPFILE, or bake_art ART_FOLDER ICON_FILE\n");
+        fmt::print(stderr,
+                   "usage: bake_art ART_FOLDER ATLAS OUTPUT_FOLDER DEPFILE, or bake_art ART_FOLDER ICON_FILE\n");
         return 2;
     }
     try {

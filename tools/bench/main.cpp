@@ -24,8 +24,8 @@ bool Report(const std::string& name, const Entry& entry) {
     const bool within = entry.limit.isUpper ? value <= entry.limit.value : value >= entry.limit.value;
     const bool sound = TakeFaults().empty();
     const char* verdict = within ? "ok" : "MISSED";
-    fmt::print("{:<60} {:>10.4g}  {} {:<8g} {:<10} {}\n", name, value, entry.limit.isUpper ? "<=" : ">=",
-               entry.limit.value, entry.unit, sound ? verdict : "FAULT");
+    fmt::print("{:<60} {:>10.4g}  {} {:<8g} {:<10} {}\n", name, value,
+               entry.limit.isUpper ? "<=" : ">=", entry.limit.value, entry.unit, sound ? verdict : "FAULT");
     return within && sound;
 }
 

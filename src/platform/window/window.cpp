@@ -29,6 +29,10 @@ constexpr int kSmallestSide = 240;
 
 // SDL falls back on drivers that show nothing, which is only of use to someone who asked for one.
 bool StartVideo() {
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        return false;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -36,7 +40,7 @@ bool StartVideo() {
         return false;
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    return driverChosen || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
 IVec2 FitToDisplay(Vec2 size) {
