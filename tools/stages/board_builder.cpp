@@ -31,7 +31,7 @@ constexpr LayerMarks kLayerMarks[] = {
     {"456", Stele_Hide},
     {"789", FishCage},
     {"abcde", Bread_Block},
-    {"fgh", Bottle_Cage},
+    {"fgh", Bottle_Cage, 2},
     {"ijk", Ice_Cage},
     {"lmn", Lolly_Cage},
     {"tuw", S_Tree},

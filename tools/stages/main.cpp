@@ -1,26 +1,26 @@
 // Makes the stage files from the designs in assets/stages; see docs/stages.md.
 
-#include "stages/campaign.h"
-#include "stages/stage_rules.h"
+#include "stages/campaign_rules.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace vessimor {
 namespace {
 
 int Run() {
-    const StageRecords stages = Campaign::Load().Build();
-    int problems = 0;
-    for (const auto& [number, stage] : stages) {
-        for (const std::string& problem : CheckStage(stage)) {
-            fmt::print(stderr, "stage {}: {}\n", number, problem);
-            ++problems;
-        }
+    const Campaign campaign = Campaign::Load();
+    const StageRecords stages = campaign.Build();
+    Problems problems = CheckCampaign(stages);
+    std::ranges::copy(CheckRhythm(campaign.designs), std::back_inserter(problems));
+    for (const std::string& problem : problems) {
+        fmt::print(stderr, "{}\n", problem);
     }
-    if (problems == 0) {
+    if (problems.empty()) {
         SaveStages(stages);
     }
-    return problems == 0 ? 0 : 1;
+    return problems.empty() ? 0 : 1;
 }
 
 } // namespace
