@@ -12,6 +12,7 @@ namespace vessimor {
 namespace {
 
 constexpr int kPageSize = 2048;
+constexpr int kWidthStep = 16;
 constexpr int kRim = 2; // repeated edge pixels, so that filtering never reads a neighbour
 
 using Places = std::vector<stbrp_rect>;
@@ -36,32 +37,59 @@ Places Measure(const std::vector<BakedSprite>& sprites) {
     return places;
 }
 
-// Moves as many of `waiting` as fit onto a new page.
-Places FillPage(Places& waiting, const std::vector<BakedSprite>& sprites) {
+// Marks as many of `places` as fit on a page of that width, trying the first `urgent` of them before the rest.
+Places Pack(Places places, int urgent, int width) {
     stbrp_context context;
-    std::vector<stbrp_node> nodes(kPageSize);
-    stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), int(nodes.size()));
-    const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [&](const stbrp_rect& place) {
-        return std::ranges::any_of(sprites, [&](const BakedSprite& sprite) {
-            return sprite.first && sprite.picture == sprites[place.id].picture;
-        });
-    });
-    stbrp_pack_rects(&context, waiting.data(), int(rest - waiting.begin()));
-    stbrp_pack_rects(&context, std::to_address(rest), int(waiting.end() - rest));
-    const auto packed = std::stable_partition(waiting.begin(), waiting.end(),
-                                              [](const stbrp_rect& place) { return !place.was_packed; });
-    Places page(packed, waiting.end());
-    waiting.erase(packed, waiting.end());
-    return page;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&context, width, kPageSize, nodes.data(), int(nodes.size()));
+    stbrp_pack_rects(&context, places.data(), urgent);
+    stbrp_pack_rects(&context, places.data() + urgent, int(places.size()) - urgent);
+    return places;
 }
 
-Picture DrawPage(const Places& places, const std::vector<BakedSprite>& sprites) {
+bool IsPacked(const stbrp_rect& place) {
+    return place.was_packed;
+}
+
+std::pair<int, int> Extent(const Places& places) {
     int width = 0;
     int height = 0;
     for (const stbrp_rect& place : places) {
         width = std::max(width, place.x + place.w);
         height = std::max(height, place.y + place.h);
     }
+    return {width, height};
+}
+
+int Area(const Places& places) {
+    const auto [width, height] = Extent(places);
+    return width * height;
+}
+
+// Moves as many of `waiting` as fit onto a new page. The last page takes the width that wastes least.
+Places FillPage(Places& waiting, const std::vector<BakedSprite>& sprites) {
+    const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [&](const stbrp_rect& place) {
+        return std::ranges::any_of(sprites, [&](const BakedSprite& sprite) {
+            return sprite.first && sprite.picture == sprites[place.id].picture;
+        });
+    });
+    const int urgent = int(rest - waiting.begin());
+    Places page = Pack(waiting, urgent, kPageSize);
+    for (int width = kWidthStep; width < kPageSize; width += kWidthStep) {
+        const Places narrower = Pack(waiting, urgent, width);
+        if (std::ranges::all_of(narrower, IsPacked) &&
+            (!std::ranges::all_of(page, IsPacked) || Area(narrower) < Area(page))) {
+            page = narrower;
+        }
+    }
+    const auto left = std::stable_partition(page.begin(), page.end(), IsPacked);
+    waiting.assign(left, page.end());
+    page.erase(left, page.end());
+    return page;
+}
+
+Picture DrawPage(const Places& places, const std::vector<BakedSprite>& sprites) {
+    const auto [width, height] = Extent(places);
     Picture page(width, height);
     for (const stbrp_rect& place : places) {
         page.Paste(sprites[place.id].picture, place.x + kRim, place.y + kRim, kRim);
