@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/stage.h"
+#include "data/content_bundles.h"
 #include "data/stage/piece_tables.h"
 #include "data/stage/stage_packing.h"
 #include "data/stage/world_data.h"
@@ -23,7 +24,7 @@ struct StageSource {
     std::optional<int> editorSet{};
 };
 
-class DataManager : public StagePacking {
+class DataManager : public StagePacking, public ContentBundles {
 public:
     // Under the current directory.
     static constexpr std::string_view Path_Stage = "Assets/Data/Stage/";
