@@ -8,6 +8,7 @@ namespace vessimor {
 class Audio;
 class Clock;
 class Files;
+class Network;
 class PreferenceStore;
 class Renderer;
 class Settings;
@@ -15,6 +16,7 @@ class Settings;
 Audio& CurrentAudio();
 Clock& CurrentClock();
 Files& CurrentFiles();
+Network& CurrentNetwork();
 PreferenceStore& CurrentPreferences();
 Renderer& CurrentRenderer();
 Settings& CurrentSettings();

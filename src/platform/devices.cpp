@@ -7,8 +7,10 @@
 #include "platform/files.h"
 #include "platform/graphics/headless_renderer.h"
 #include "platform/graphics/png.h"
+#include "platform/network/network.h"
 #include "platform/per_run.h"
 #include "platform/random.h"
+#include "platform/sdk/sandbox/sandboxes.h"
 #include "platform/settings.h"
 #include "platform/storage/preference_store.h"
 #include "platform/window/window.h"
@@ -55,6 +57,14 @@ std::unique_ptr<Clock> MakeClock(const DeviceOptions& options) {
     return std::make_unique<VirtualClock>(*start);
 }
 
+std::shared_ptr<Network> MakeNetwork(const DeviceOptions& options, const Settings& settings) {
+    if (options.network) {
+        return options.network;
+    }
+    return IsHeadless(options) ? MakeOfflineNetwork()
+                               : MakeSystemNetwork(settings.GetString("network.authorities_file"));
+}
+
 std::unique_ptr<Window> OpenWindow(const DeviceOptions& options, const Files& files) {
     if (IsHeadless(options)) {
         return nullptr;
@@ -88,7 +98,9 @@ struct Devices::Parts {
           preferences(files.DataFolder().empty() ? PreferenceStore() : PreferenceStore(files.DataFolder())),
           window(OpenWindow(options, files)),
           headlessRenderer(window ? nullptr : MakeHeadlessRenderer(options.frameSize)),
-          audio(files.BakedPath("sound"), window ? OpenAudioOutput() : nullptr) {}
+          audio(files.BakedPath("sound"), window ? OpenAudioOutput() : nullptr),
+          network(MakeNetwork(options, settings)), sandboxes(files.DataFolder(), *clock, locale, !IsHeadless(options)) {
+    }
 
     Files files;
     Settings settings;
@@ -98,6 +110,8 @@ struct Devices::Parts {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> headlessRenderer;
     Audio audio;
+    std::shared_ptr<Network> network;
+    Sandboxes sandboxes;
 };
 
 Devices::Devices(const DeviceOptions& options) {
@@ -122,6 +136,7 @@ Window* Devices::GetWindow() {
 void Devices::EndStep(double seconds) {
     m_Parts->clock->Advance(seconds);
     m_Parts->audio.Update(seconds);
+    m_Parts->sandboxes.host.EndStep();
     m_Parts->preferences.Commit();
 }
 
@@ -135,6 +150,18 @@ Clock& CurrentClock() {
 
 Files& CurrentFiles() {
     return Current().files;
+}
+
+Network& CurrentNetwork() {
+    return *Current().network;
+}
+
+Sandboxes& CurrentSandboxes() {
+    return Current().sandboxes;
+}
+
+const Sdks& CurrentSdks() {
+    return Current().sandboxes.sdks;
 }
 
 PreferenceStore& CurrentPreferences() {

@@ -11,6 +11,7 @@
 
 namespace vessimor {
 
+class Network;
 class Window;
 
 // The defaults make a headless run that keeps nothing, as tests want it.
@@ -31,6 +32,9 @@ struct DeviceOptions {
     // For headless runs: the frame in pixels, and the time (UTC, which is also the local zone) the clock starts at.
     IVec2 frameSize{720, 1200};
     std::string now = "2027-01-05T08:00:00";
+
+    // Left empty it is the machine's network, or none when headless.
+    std::shared_ptr<Network> network{};
 };
 
 class Devices {
@@ -45,7 +49,8 @@ public:
     // Null in a headless run.
     Window* GetWindow();
 
-    // Moves the virtual clock and the sound on by one step, and commits the preference store.
+    // Moves the virtual clock and the sound on by one step, delivers the SDKs' answers and commits the preference
+    // store.
     void EndStep(double seconds);
 
     struct Parts;

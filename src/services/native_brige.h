@@ -1,0 +1,53 @@
+// The game's door to the device. A call that fails is logged and has a fixed answer, so it never stops the game.
+// As a component it receives what the device says back.
+#pragma once
+
+#include "platform/per_run.h"
+#include "scene/component.h"
+#include "scene/event.h"
+
+#include <string>
+
+namespace vessimor {
+
+class Native_Brige : public Component {
+public:
+    // Set for a run of the level editor, which leaves the device alone.
+    static inline PerRun<bool> isEditor;
+
+    static bool isOnline();
+
+    // The alpha-3 code, or empty.
+    static std::string GetCountry_ISO_3166_1();
+
+    // The game's code for the device's language; "en" for one it does not have.
+    static std::string GetLanguage();
+
+    // The id stored by a restore, or else the device's own; empty when there is neither.
+    static std::string GetUUID();
+    static void SetUUID(const std::string& uuid);
+
+    static void Application_Quit();
+
+    // Opens the publisher's page.
+    static void CallMoreGame();
+
+    // Keeps a PNG in the data folder, and offers the one kept last to the device's other programs.
+    static bool SaveImageFile(std::string_view bytes);
+    static void ShareFuntion();
+
+    static void PluginLog(const std::string& text);
+
+    // The game has come back to the front.
+    Event<> onResume;
+
+    // The player is back from the publisher's page.
+    Event<> CancelMoreGame;
+
+private:
+    void OnApplicationPause(bool paused) override;
+
+    static inline PerRun<bool> m_AwayForMoreGames;
+};
+
+} // namespace vessimor
