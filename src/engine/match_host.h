@@ -6,6 +6,8 @@
 #include "platform/geometry.h"
 #include "scene/guard.h"
 
+#include <optional>
+
 namespace vessimor {
 
 class Board;
@@ -67,6 +69,8 @@ class MatchScreens {
 public:
     virtual ~MatchScreens() = default;
 
+    // From the built-in resources, unless the host has a downloaded bundle to offer.
+    virtual std::optional<Stage> LoadStage(int stage) const;
     // A stage is being started by its number, which lets the dialogs show an ad again.
     virtual void ClearAdDisplay() = 0;
     // Hands over the boosters chosen for this stage and forgets the choice.

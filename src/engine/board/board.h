@@ -235,7 +235,6 @@ private:
     Panel* SharedPanel(const PanelData& data) const;
     void GenSpecialPanel(const PanelData& data);
     Board* FindWarpPartner(PanelType type, int number) const;
-    void RefreshDefaultPanel() const;
 
     bool Feeds(const Board& cell) const;
     bool HasSpentItsFalls() const;
@@ -264,8 +263,8 @@ private:
     Panel* LayerToHit(bool fromBeside) const;
     Routine Co_PanelBrustComplete(Ref<Panel> panel, bool destroy);
     Routine Co_JamPanelCreate(float delay);
-    void ShowSore_Init(ColorType color);
-    Routine Co_ShowScore(ColorType color);
+    void ShowSore_Init();
+    Routine Co_ShowScore();
 
     static inline PerRun<int> m_WarpCount;
 

@@ -124,17 +124,17 @@ private:
 
     void BeginBonusTime();
     Routine Co_BonusTime();
-    Routine CreateBonusItem(Ref<Board> cell);
+    static Routine CreateBonusItem(Ref<Board> cell);
     Routine Co_AllBrustSpecialPiece();
     Board* GetSpecialItem() const;
-    Routine Co_SkipBonusTime();
     void AddAppearColor();
     void EnterGameClear();
     void EnterGameFail();
 
     Routine Co_ContinueItems(int continueType, Action complete);
+    Board* PickGiftCell(const Cells& taken) const;
     Routine Co_AdItems(Cells cells, std::vector<ItemGift> gifts, float delay);
-    Routine Co_CreateSpecailItem(Ref<Board> cell, ItemGift gift);
+    static Routine Co_CreateSpecailItem(Ref<Board> cell, ItemGift gift);
 
     Ref<Border> m_Border;
     Cells m_ListDropHead; // where the feed arrows start
@@ -149,7 +149,6 @@ private:
     RoutineHandle m_BonusTime;
     int m_ClearNowScore = 0; // when bonus time began
     int m_ClearNowMoveCount = 0;
-    int CreateCnt = 0; // bonus pieces still being made
 };
 
 } // namespace vessimor

@@ -17,11 +17,13 @@ public:
     void Ability_LineX(Board& cell, ColorType color);
     void Ability_LineY(Board& cell, ColorType color);
     void Ability_Cross(Board& cell, ColorType color);
+    // Whichever of those three belongs to that kind of piece.
+    void Ability_LinePiece(Board& cell, ColorType color, ItemType type);
     // `piece` winds up, in the manner of a butterfly if it is one. `complete` comes just before the blast.
     void Ability_Bomb(Board& cell, Item& piece, Action complete);
     void Ability_Rainbow(Board& cell, Action complete);
     void Ability_BonusCross(Board& cell);
-    void Ability_BonusBomb(Board& cell);
+    void Ability_BonusBomb(Board& cell, Action complete);
     // Clears the whole board, starting from the two pieces in Item::Swap_A and Item::Swap_B.
     void Ability_Cheat();
 
@@ -50,8 +52,9 @@ public:
     static void ShakeRing(const Board& centre, int range);
     // Hits the rings around a cell from the inside out, waiting after each.
     static Routine Co_HitRings(Ref<Board> centre, int range, float secondsEach, ItemType type = ItemType::None);
-    // Sends a spark from `source` to each piece of the colour, one after the other. `onStrike` may be empty.
-    Routine Co_StrikeColor(Ref<Board> origin, Ref<Item> source, ColorType color, Action onStrike);
+    // Sends a spark from `source` to each piece of the colour, one after the other, and shrinks it away when the last
+    // has arrived. `onStrike` may be empty.
+    static Routine Co_StrikeColor(Ref<Board> origin, Ref<Item> source, ColorType color, Action onStrike);
 
 private:
     // The cell of the piece that was dragged, and the cell it was dragged onto.
@@ -67,14 +70,13 @@ private:
 
     struct BigBlast;
 
-    void ShootBothWays(Board& cell, SQR_DIR dir, ItemType type);
+    void Sweep(Board& cell, SQR_DIR along, SQR_DIR across, ItemType type);
     Routine Co_Ray(Ref<Board> start, SQR_DIR dir, bool jam, ItemType type, bool big);
     Routine Co_Shake(float power);
 
     Routine Co_Ability_Bomb(Ref<Board> cell, Ref<Item> piece, Action complete);
     Routine Co_Ability_RainBowColorBrust(Ref<Board> cell, ColorType color, Action complete);
-    void SendSpark(const Item& source, Node& previous, Board& target);
-    Routine Co_Ability_BonusBomb(Ref<Board> cell);
+    Routine Co_Ability_BonusBomb(Ref<Board> cell, Action complete);
     Routine Co_Ability_Cheat(Pair pair);
 
     Routine Co_Ability_Butterfly(Ref<Board> origin, Ref<Board> target, ColorType color, ItemType carried);

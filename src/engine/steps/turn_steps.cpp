@@ -1,0 +1,79 @@
+#include "engine/steps/turn_steps.h"
+
+#include "engine/board/match_search.h"
+#include "engine/goals/mission_manager.h"
+#include "engine/match/match_manager.h"
+
+namespace vessimor {
+namespace {
+
+constexpr float kHintSeconds = 5;
+constexpr float kArrowSeconds = 8;
+
+// Moves an idle timer on by a step. When it passes its period it starts again.
+bool RunsOut(float& timer, float period) {
+    timer += kStepSeconds;
+    if (timer <= period) {
+        return false;
+    }
+    timer = 0;
+    return true;
+}
+
+} // namespace
+
+void WaitStep::Step_Play() {
+    MatchManager& match = MatchManager::Instance();
+    if (ShufflingCheck(match.m_ListBoard)) {
+        match.SetStep(StepType::Shuffling);
+        return;
+    }
+    hinttime = 0;
+    GravityShowTime = 0;
+    if (!std::exchange(focuscheck, false)) {
+        match.Host.hud.VisibleAdRewardBox();
+        return;
+    }
+    match.FocusShow();
+    if (!match.Host.tutorial.IsTutorial()) {
+        match.ShowGravity();
+    }
+}
+
+void WaitStep::Step_Process() {
+    MatchManager& match = MatchManager::Instance();
+    if (!match.IsFocus() && RunsOut(hinttime, kHintSeconds)) {
+        match.HintOffer();
+    }
+    if (RunsOut(GravityShowTime, kArrowSeconds)) {
+        match.ShowGravity();
+    }
+}
+
+void MissionStep::Step_Play() {
+    MatchManager& match = MatchManager::Instance();
+    MissionManager& missions = MissionManager::Instance();
+    isItemStep = false;
+    if (std::ranges::any_of(match.m_ListBoard, &Board::m_MatchingCheck)) {
+        match.SetStep(StepType::Matching);
+    } else if (missions.CheckMissionClear()) {
+        match.SetStep(StepType::Clear);
+    } else if (missions.CheckMissionFail()) {
+        missions.MissionFailAnimation([] { MatchManager::Instance().SetStep(StepType::Fail); });
+    } else {
+        match.SetStep(StepType::Wait);
+    }
+}
+
+void ClearStep::Step_Play() {
+    // Bonus time comes back here after each of its cascades.
+    if (MatchManager& match = MatchManager::Instance(); match.m_MatchState == MatchState::Playing) {
+        match.SetMatchState(MatchState::BonusTime);
+    }
+}
+
+void StateStep::Step_Play() {
+    MatchManager::Instance().SetMatchState(m_State);
+}
+
+} // namespace vessimor
