@@ -22,9 +22,16 @@ enum Trait : unsigned {
 
 constexpr ItemKind Piece(ItemType type, std::string_view sprite, int createScore, int burstScore, unsigned traits = 0) {
     const auto has = [traits](Trait trait) { return (traits & trait) != 0; };
-    return {.type = type, .sprite = sprite, .CreateScore = createScore, .DestoryScore = burstScore,
-            .Match = !has(kColorless), .Switch = !has(kAnchored), .Drop = !has(kAnchored), .Brust = !has(kUnbreakable),
-            .ArountBrust = has(kFragile), .HaveNextItem = has(kOpens)};
+    return {.type = type,
+            .sprite = sprite,
+            .CreateScore = createScore,
+            .DestoryScore = burstScore,
+            .Match = !has(kColorless),
+            .Switch = !has(kAnchored),
+            .Drop = !has(kAnchored),
+            .Brust = !has(kUnbreakable),
+            .ArountBrust = has(kFragile),
+            .HaveNextItem = has(kOpens)};
 }
 
 constexpr ItemKind kItemKinds[] = {
@@ -80,9 +87,21 @@ constexpr unsigned kCage = kStands | kGoes | kShares;
 constexpr PanelKind Row(PanelType type, PanelSort sort, std::string_view sprite, unsigned flags, int score = 0,
                         PanelKind::Defence defence = Unused, int mostDefence = 0) {
     const auto has = [flags](Flag flag) { return (flags & flag) != 0; };
-    return {.type = type, .sort = sort, .sprite = sprite, .defence = defence, .mostDefence = mostDefence, .DestoryScore = score,
- .ItemExist = has(kStands), .ItemDrop = has(kFalls), .ItemMatch = has(kMatches), .ItemSwitch = has(kSwaps), .ItemBrust = has(kBursts),
- .PanelBrust = has(kHit), .PanelDestroy = has(kGoes), .ArountBrust = has(kHitFromBeside), .TogetherMission = has(kShares)};
+    return {.type = type,
+            .sort = sort,
+            .sprite = sprite,
+            .defence = defence,
+            .mostDefence = mostDefence,
+            .DestoryScore = score,
+            .ItemExist = has(kStands),
+            .ItemDrop = has(kFalls),
+            .ItemMatch = has(kMatches),
+            .ItemSwitch = has(kSwaps),
+            .ItemBrust = has(kBursts),
+            .PanelBrust = has(kHit),
+            .PanelDestroy = has(kGoes),
+            .ArountBrust = has(kHitFromBeside),
+            .TogetherMission = has(kShares)};
 }
 
 constexpr PanelKind kPanelKinds[] = {

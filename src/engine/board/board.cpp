@@ -19,6 +19,8 @@ SQR_DIR Opposite(SQR_DIR dir) {
     return static_cast<SQR_DIR>(std::ranges::find(kSteps, -kSteps[static_cast<int>(dir)]) - kSteps);
 }
 
+Board::Board(MatchManager& match) : MatchMgr(match) {}
+
 void Board::Build() {
     m_GravityDisplayer = GravityDisplayer::Build(*this);
     auto& target = GetNode().Add<PointerTarget>(Vec2{MatchDefine::BoardWidth, MatchDefine::BoardHeight});
@@ -30,7 +32,8 @@ void Board::Build() {
 void Board::Init(int x, int y, const Stage& stage) {
     X = x;
     Y = y;
-    GetNode().SetLocalPosition({static_cast<float>(x) * MatchDefine::BoardWidth, static_cast<float>(-y) * MatchDefine::BoardHeight, 0});
+    GetNode().SetLocalPosition(
+        {static_cast<float>(x) * MatchDefine::BoardWidth, static_cast<float>(-y) * MatchDefine::BoardHeight, 0});
     StopAllRoutines();
     CancelAllCalls();
     m_GravityDisplayer->Disable();
@@ -110,7 +113,8 @@ Item* Board::GenItem(ItemType type, ColorType color, NewItem how) {
     }
 
     m_Item = item;
-    item->GetNode().SetLocalPosition(GetNode().LocalPosition() + GetDropVector() * (how.falling ? MatchDefine::BoardWidth : 0));
+    item->GetNode().SetLocalPosition(GetNode().LocalPosition() +
+                                     GetDropVector() * (how.falling ? MatchDefine::BoardWidth : 0));
     item->Init(*this, item->Kind().HasColor() ? color : ColorType::None, how.value, how.copy);
     if (how.falling) {
         item->PlayCreateAnim();

@@ -43,7 +43,7 @@ struct NewItem {
 
 class Board : public Component {
 public:
-    explicit Board(MatchManager& match) : MatchMgr(match) {}
+    explicit Board(MatchManager& match);
 
     // Gives the node its feed arrow and its touch area.
     void Build();

@@ -150,7 +150,8 @@ void Board::AroundBrust() {
 
 // Only the top layer can take a hit; jam does not count as one.
 Panel* Board::LayerToHit(bool fromBeside) const {
-    const auto top = std::find_if(m_ListPanel.rbegin(), m_ListPanel.rend(), [](const Ref<Panel>& layer) { return layer->m_PanelType != PanelType::Jam; });
+    const auto top = std::find_if(m_ListPanel.rbegin(), m_ListPanel.rend(),
+                                  [](const Ref<Panel>& layer) { return layer->m_PanelType != PanelType::Jam; });
     if (top == m_ListPanel.rend()) {
         return nullptr;
     }
@@ -164,7 +165,9 @@ void Board::PanelBrust(Board* arroundRoot) {
     Panel* layer = m_PanelBrusting ? nullptr : LayerToHit(arroundRoot != nullptr);
     if (layer != nullptr) {
         BeginPanelHit();
-        layer->Brust(arroundRoot, [cell = Ref(this)](bool damaged, Panel& panel) { cell->EndPanelHit(panel, damaged, panel.Defence == 0); });
+        layer->Brust(arroundRoot, [cell = Ref(this)](bool damaged, Panel& panel) {
+            cell->EndPanelHit(panel, damaged, panel.Defence == 0);
+        });
     }
 }
 

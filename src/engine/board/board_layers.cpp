@@ -80,7 +80,8 @@ Panel* Board::SharedPanel(const PanelData& data) const {
     case PanelType::JewelTree_B: return treeAt(SQR_DIR::LEFT);
     case PanelType::JewelTree_C: return treeAt(SQR_DIR::TOP);
     case PanelType::JewelTree_D: return treeAt(SQR_DIR::TOPLEFT);
-    case PanelType::Stele: return data.value == Index() ? nullptr : MatchMgr->m_ListBoard.at(data.value)->GetPanel(PanelType::Stele);
+    case PanelType::Stele:
+        return data.value == Index() ? nullptr : MatchMgr->m_ListBoard.at(data.value)->GetPanel(PanelType::Stele);
     default: return nullptr;
     }
 }
@@ -106,7 +107,9 @@ void Board::GenSpecialPanel(const PanelData& data) {
     const Vec3 outward = -GetDropVector();
     Panel* panel = nullptr;
     switch (type) {
-    case PanelType::JellyBearStart: panel = MakePanel(data, centre + outward * (kHalfCell - kBearStartInset), DropRotation()); break;
+    case PanelType::JellyBearStart:
+        panel = MakePanel(data, centre + outward * (kHalfCell - kBearStartInset), DropRotation());
+        break;
     case PanelType::FoodArrive:
     case PanelType::Warp_In: panel = MakePanel(data, centre + outward * kHalfCell, DropRotation()); break;
     case PanelType::Warp_Out: panel = MakePanel(data, centre - outward * kHalfCell, DropRotation()); break;
@@ -202,7 +205,8 @@ bool Board::IsDestoryPanelFixed() const {
 }
 
 bool Board::IsPanelNeverMission() const {
-    return FirstOf(m_ListPanel, [](const PanelKind& kind) { return !kind.TogetherMission && !kind.PanelDestroy; }) != nullptr;
+    return FirstOf(m_ListPanel, [](const PanelKind& kind) { return !kind.TogetherMission && !kind.PanelDestroy; }) !=
+           nullptr;
 }
 
 bool Board::IsPanelBrustDestroy() const {

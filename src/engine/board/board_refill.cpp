@@ -125,7 +125,8 @@ void Board::ChangeDropDir() {
 
 bool Board::GravityDropItemRow(const Board* pb) {
     // The entry of a warp is refilled only from the line of its exit.
-    if (m_Refilling || IsPanelFixed() || (m_IsWarpInBoard && m_WarpOutBoard != pb) || (HasManyFeeds() && !IsNowItemEmpty())) {
+    if (m_Refilling || IsPanelFixed() || (m_IsWarpInBoard && m_WarpOutBoard != pb) ||
+        (HasManyFeeds() && !IsNowItemEmpty())) {
         return false;
     }
     ChangeDropDir();
@@ -165,7 +166,8 @@ bool Board::RefillFromTheSide() {
         return IsItemExist();
     }
     const auto isCreator = [](const Board* cell) { return cell != nullptr && cell->IsCreatorEmpty(); };
-    return Drop() != nullptr && Drop()->IsGap() && !m_IsWarpInBoard && std::ranges::any_of(SideFeeders(), isCreator) && TopSpawnItem();
+    return Drop() != nullptr && Drop()->IsGap() && !m_IsWarpInBoard && std::ranges::any_of(SideFeeders(), isCreator) &&
+           TopSpawnItem();
 }
 
 // The cells left and right of the feeder.
@@ -184,7 +186,8 @@ bool Board::MayTakeSideways(const Board* source) const {
         return false;
     }
     const bool flowsAlike = !HasManyFeeds() && !source->HasManyFeeds() && source->Drop_Dir() == Drop_Dir();
-    return flowsAlike || std::ranges::any_of(Drops(), [source](const Ref<Board>& feeder) { return feeder && source->Feeds(*feeder); });
+    return flowsAlike || std::ranges::any_of(
+                             Drops(), [source](const Ref<Board>& feeder) { return feeder && source->Feeds(*feeder); });
 }
 
 Board* Board::SideDrop() {
@@ -232,7 +235,12 @@ void Board::ItemDropAnim(bool create, bool side) {
         cell->m_MatchingCheck = true;
         cell->m_DropAnim = false;
     };
-    m_Item->DropAnim({.to = GetNode().LocalPosition(), .cell = this, .feed = Drop_Dir(), .created = create, .sideways = side, .onComplete = arrive});
+    m_Item->DropAnim({.to = GetNode().LocalPosition(),
+                      .cell = this,
+                      .feed = Drop_Dir(),
+                      .created = create,
+                      .sideways = side,
+                      .onComplete = arrive});
 }
 
 bool Board::SpawnIfAllowed(ItemType type, bool istop) {

@@ -30,13 +30,16 @@ void Merge(Cells& into, const Cells& cells) {
 }
 
 Cells LineMadeBySwapping(const Board& cell, SQR_DIR dir) {
-    return cell.IsNowItemSwitch() && cell.IsNowItemMatch() ? GetPossibleMatch(cell.Neighbour(dir), cell.m_Item->m_Color, Opposite(dir)) : Cells{};
+    return cell.IsNowItemSwitch() && cell.IsNowItemMatch()
+               ? GetPossibleMatch(cell.Neighbour(dir), cell.m_Item->m_Color, Opposite(dir))
+               : Cells{};
 }
 
 } // namespace
 
 bool JoinsRun(const Board* cell, ColorType color) {
-    return cell != nullptr && cell->m_Item && cell->m_Item->m_Color == color && cell->IsItemSettled() && cell->IsNowItemMatch();
+    return cell != nullptr && cell->m_Item && cell->m_Item->m_Color == color && cell->IsItemSettled() &&
+           cell->IsNowItemMatch();
 }
 
 void FindMatches_Dir_Recursive(const Board& cell, ColorType color, Cells& run, SQR_DIR dir) {
@@ -57,7 +60,8 @@ Cells FindMatchesSquare(const Board& cell) {
     const ColorType color = cell.m_Item->m_Color;
     for (Board* upOrDown : {cell.Top(), cell.Bottom()}) {
         for (const SQR_DIR side : {SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
-            if (JoinsRun(upOrDown, color) && JoinsRun(cell.Neighbour(side), color) && JoinsRun(upOrDown->Neighbour(side), color)) {
+            if (JoinsRun(upOrDown, color) && JoinsRun(cell.Neighbour(side), color) &&
+                JoinsRun(upOrDown->Neighbour(side), color)) {
                 return {upOrDown, cell.Neighbour(side), upOrDown->Neighbour(side)};
             }
         }

@@ -75,7 +75,8 @@ Cells FindDropStarts(const Cells& cells) {
 Cells FindDropHeads(const Cells& cells) {
     Cells heads;
     std::ranges::copy_if(cells, std::back_inserter(heads), [](const Ref<Board>& cell) {
-        return std::ranges::none_of(cell->Drops(), [](const Ref<Board>& feeder) { return feeder && !feeder->IsCreatorEmpty(); });
+        return std::ranges::none_of(cell->Drops(),
+                                    [](const Ref<Board>& feeder) { return feeder && !feeder->IsCreatorEmpty(); });
     });
     return heads;
 }

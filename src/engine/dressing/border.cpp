@@ -86,7 +86,8 @@ std::vector<Border::Path> Border::TraceOutlines(const PerCell<bool>& tiles) {
         IVec2 cell{start / 4 % MatchDefine::MaxX, start / 4 / MatchDefine::MaxX};
         int side = start % 4;
         Path path;
-        while (isTile(cell) && !isTile(cell + kBeyond[side]) && traced.emplace(CellIndex(cell.x, cell.y), side).second) {
+        while (isTile(cell) && !isTile(cell + kBeyond[side]) &&
+               traced.emplace(CellIndex(cell.x, cell.y), side).second) {
             path.emplace_back(cell + kCorners[side]);
             if (const IVec2 ahead = cell + kAlong[side]; isTile(ahead + kBeyond[side])) {
                 cell = ahead + kBeyond[side];

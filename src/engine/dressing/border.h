@@ -13,7 +13,8 @@ public:
     static Border& Build(Node& field);
 
     // One closed path for each edge, through every corner of a cell on it, with the tiles to its right. Lengths are in
-    // cells, y grows downward, and cell (0, 0) lies between (0, 0) and (1, 1). Tiles that touch by a corner share a path.
+    // cells, y grows downward, and cell (0, 0) lies between (0, 0) and (1, 1). Tiles that touch by a corner share a
+    // path.
     static std::vector<Path> TraceOutlines(const PerCell<bool>& tiles);
 
     void SetBorderMesh(const PerCell<bool>& tiles);

@@ -7,7 +7,8 @@ namespace vessimor {
 namespace {
 
 // By DROP_DIR.
-constexpr std::array kArrows = {"board/feed_arrow_down", "board/feed_arrow_up", "board/feed_arrow_right", "board/feed_arrow_left"};
+constexpr std::array kArrows = {"board/feed_arrow_down", "board/feed_arrow_up", "board/feed_arrow_right",
+                                "board/feed_arrow_left"};
 constexpr float kDepth = -10;
 constexpr float kSeconds = 0.8F;
 constexpr float kPassOnSeconds = 0.12F;

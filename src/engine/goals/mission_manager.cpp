@@ -91,7 +91,8 @@ void MissionManager::MissionApply_Stele(Vec3 from, int steletype) {
 }
 
 void MissionManager::Count(GoalFlight flight) {
-    const auto goal = std::ranges::find_if(List_MsInfo_PC, [&](const MissionInfo& info) { return info.kind == flight.kind && info.count > 0; });
+    const auto goal = std::ranges::find_if(
+        List_MsInfo_PC, [&](const MissionInfo& info) { return info.kind == flight.kind && info.count > 0; });
     if (goal == List_MsInfo_PC.end()) {
         return;
     }
@@ -131,7 +132,8 @@ int MissionManager::GetMissionLeftCnt(MissionKind kind) const {
 }
 
 bool MissionManager::IsGoalOpen(MissionKind kind) const {
-    return std::ranges::any_of(List_MsInfo_PC, [kind](const MissionInfo& goal) { return goal.kind == kind && goal.count > 0; });
+    return std::ranges::any_of(List_MsInfo_PC,
+                               [kind](const MissionInfo& goal) { return goal.kind == kind && goal.count > 0; });
 }
 
 bool MissionManager::CheckMissionClear() const {
@@ -206,7 +208,8 @@ void MissionManager::AD_MoveAddCnt(int add) {
 void MissionManager::SetUpFood() {
     const Stage& stage = LiveStage();
     List_MsInfo_Food = stage.missionInfo;
-    std::erase_if(List_MsInfo_Food, [&](const MissionInfo& goal) { return !stage.isFoodMission || !IsFood(goal.kind); });
+    std::erase_if(List_MsInfo_Food,
+                  [&](const MissionInfo& goal) { return !stage.isFoodMission || !IsFood(goal.kind); });
     food_Spawn = false;
     food_Interval = food_SpawnCnt = 0;
     for (const ItemType type : stage.items) {
@@ -232,7 +235,8 @@ bool MissionManager::CreatFoodItem(Board& cell, bool istop) {
 void MissionManager::CreatFoodItemApply(ItemType type) {
     food_Spawn = true;
     ++food_SpawnCnt;
-    const auto food = std::ranges::find_if(List_MsInfo_Food, [type](const MissionInfo& goal) { return goal.kind == FoodGoalOf(type) && goal.count > 0; });
+    const auto food = std::ranges::find_if(
+        List_MsInfo_Food, [type](const MissionInfo& goal) { return goal.kind == FoodGoalOf(type) && goal.count > 0; });
     if (food != List_MsInfo_Food.end()) {
         --food->count;
     }

@@ -20,7 +20,8 @@ int SumOverLayers(const Stage& stage, PanelType type, Weigh weigh) {
 
 bool AllowsNewJam(const PanelData& layer) {
     const PanelKind* kind = FindPanelKind(layer.paneltype);
-    return layer.paneltype != PanelType::Jam && (kind == nullptr || kind->PanelDestroy || (kind->ItemExist && kind->TogetherMission));
+    return layer.paneltype != PanelType::Jam &&
+           (kind == nullptr || kind->PanelDestroy || (kind->ItemExist && kind->TogetherMission));
 }
 
 int CountOnBoard(const Stage& stage, const MissionInfo& goal) {
@@ -60,7 +61,8 @@ bool HasGoalFamily(const Stage& stage, MissionType type) {
 
 void RecountGoals(Stage& stage) {
     std::vector<MissionInfo>& goals = stage.missionInfo;
-    const int steles = SumOverLayers(stage, PanelType::Stele, [](const PanelData& layer, int index) { return layer.value == index ? 1 : 0; });
+    const int steles = SumOverLayers(stage, PanelType::Stele,
+                                     [](const PanelData& layer, int index) { return layer.value == index ? 1 : 0; });
     if (steles > 0 && std::ranges::count(goals, MissionType::Stele, &MissionInfo::type) == 0) {
         goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, steles});
     }

@@ -13,7 +13,7 @@ class Item;
 
 // One leg of a fall.
 struct Fall {
-    Vec3 to{0};       // in the field's space
+    Vec3 to{0};        // in the field's space
     Ref<Board> cell{}; // none for a piece that is leaving the board
     DROP_DIR feed = DROP_DIR::U;
     bool created = false;

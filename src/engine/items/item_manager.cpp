@@ -14,19 +14,17 @@ namespace {
 
 template <class Class>
 std::pair<const ItemType, Template> Row(ItemType type) {
-    return {type, {"Item_" + std::string(EnumName(type)), [type](Node& node) { node.Add<Class>().Build(*FindItemKind(type)); }}};
+    return {type, {"Item_" + std::string(EnumName(type)), [type](Node& node) {
+                       node.Add<Class>().Build(*FindItemKind(type));
+                   }}};
 }
 
 std::map<ItemType, Template> ItemTemplates() {
     return {
-        Row<NormalItem>(ItemType::Normal),
-        Row<ButterFlyItem>(ItemType::Butterfly),
-        Row<LineXItem>(ItemType::Line_X),
-        Row<LineYItem>(ItemType::Line_Y),
-        Row<LineCItem>(ItemType::Line_C),
-        Row<BombItem>(ItemType::Bomb),
-        Row<RainbowItem>(ItemType::Rainbow),
-        Row<BonusCrossItem>(ItemType::BonusCross),
+        Row<NormalItem>(ItemType::Normal),       Row<ButterFlyItem>(ItemType::Butterfly),
+        Row<LineXItem>(ItemType::Line_X),        Row<LineYItem>(ItemType::Line_Y),
+        Row<LineCItem>(ItemType::Line_C),        Row<BombItem>(ItemType::Bomb),
+        Row<RainbowItem>(ItemType::Rainbow),     Row<BonusCrossItem>(ItemType::BonusCross),
         Row<BonusBombItem>(ItemType::BonusBomb),
     };
 }
@@ -43,13 +41,20 @@ struct SpawnRule {
 };
 
 constexpr SpawnRule kSpawnRules[] = {
-    {ItemType::Spiral, &Stage::SpiralSpawnLine, &Stage::Spiral_MinExist, &Stage::Spiral_MaxExist, &Stage::Spiral_Interval, &Stage::Spiral_SpawnCnt, false, true},
-    {ItemType::Donut, &Stage::DonutSpawnLine, &Stage::Donut_MinExist, &Stage::Donut_MaxExist, &Stage::Donut_Interval, &Stage::Donut_SpawnCnt, true, true},
-    {ItemType::TimeBomb, &Stage::TimeBombSpawnLine, &Stage::TimeBomb_MinExist, &Stage::TimeBomb_MaxExist, &Stage::TimeBomb_Interval, &Stage::TimeBomb_SpawnCnt, false, false},
-    {ItemType::Mystery, &Stage::MysterySpawnLine, &Stage::Mystery_MinExist, &Stage::Mystery_MaxExist, &Stage::Mystery_Interval, &Stage::Mystery_SpawnCnt, true, false},
-    {ItemType::Chameleon, &Stage::ChameleonSpawnLine, &Stage::Chameleon_MinExist, &Stage::Chameleon_MaxExist, &Stage::Chameleon_Interval, &Stage::Chameleon_SpawnCnt, true, false},
-    {ItemType::Key, &Stage::KeySpawnLine, &Stage::Key_MinExist, &Stage::Key_MaxExist, &Stage::Key_Interval, &Stage::Key_SpawnCnt, false, false},
-    {ItemType::Foot, &Stage::FootSpawnLine, &Stage::Foot_MinExist, &Stage::Foot_MaxExist, &Stage::Foot_Interval, &Stage::Foot_SpawnCnt, false, false},
+    {ItemType::Spiral, &Stage::SpiralSpawnLine, &Stage::Spiral_MinExist, &Stage::Spiral_MaxExist,
+     &Stage::Spiral_Interval, &Stage::Spiral_SpawnCnt, false, true},
+    {ItemType::Donut, &Stage::DonutSpawnLine, &Stage::Donut_MinExist, &Stage::Donut_MaxExist, &Stage::Donut_Interval,
+     &Stage::Donut_SpawnCnt, true, true},
+    {ItemType::TimeBomb, &Stage::TimeBombSpawnLine, &Stage::TimeBomb_MinExist, &Stage::TimeBomb_MaxExist,
+     &Stage::TimeBomb_Interval, &Stage::TimeBomb_SpawnCnt, false, false},
+    {ItemType::Mystery, &Stage::MysterySpawnLine, &Stage::Mystery_MinExist, &Stage::Mystery_MaxExist,
+     &Stage::Mystery_Interval, &Stage::Mystery_SpawnCnt, true, false},
+    {ItemType::Chameleon, &Stage::ChameleonSpawnLine, &Stage::Chameleon_MinExist, &Stage::Chameleon_MaxExist,
+     &Stage::Chameleon_Interval, &Stage::Chameleon_SpawnCnt, true, false},
+    {ItemType::Key, &Stage::KeySpawnLine, &Stage::Key_MinExist, &Stage::Key_MaxExist, &Stage::Key_Interval,
+     &Stage::Key_SpawnCnt, false, false},
+    {ItemType::Foot, &Stage::FootSpawnLine, &Stage::Foot_MinExist, &Stage::Foot_MaxExist, &Stage::Foot_Interval,
+     &Stage::Foot_SpawnCnt, false, false},
 };
 
 } // namespace
@@ -70,7 +75,8 @@ void ItemManager::Init() {
 
 Item* ItemManager::CreateItem(ItemType type) {
     const auto entry = List_Item.find(type);
-    return entry == List_Item.end() ? nullptr : &Pool().GetObject<Item>(entry->second, *MatchManager::Instance().GameField);
+    return entry == List_Item.end() ? nullptr
+                                    : &Pool().GetObject<Item>(entry->second, *MatchManager::Instance().GameField);
 }
 
 bool ItemManager::IsCreate(ItemType type, const Board& cell, bool istop) {

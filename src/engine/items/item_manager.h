@@ -12,8 +12,9 @@ namespace vessimor {
 class ItemManager : public Published<ItemManager> {
 public:
     // The kinds that have a spawn rule, in the order a refill asks them.
-    static constexpr std::array kSpawnedKinds = {ItemType::Spiral,    ItemType::Donut, ItemType::TimeBomb, ItemType::Mystery,
-                                                 ItemType::Chameleon, ItemType::Key,   ItemType::Foot};
+    static constexpr std::array kSpawnedKinds = {ItemType::Spiral,  ItemType::Donut,     ItemType::TimeBomb,
+                                                 ItemType::Mystery, ItemType::Chameleon, ItemType::Key,
+                                                 ItemType::Foot};
 
     ItemManager();
 

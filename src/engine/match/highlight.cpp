@@ -11,7 +11,8 @@ constexpr float kPulseSeconds = 0.7F;
 void Highlight::Show(const Cells& cells) {
     for (const Ref<Board>& cell : cells) {
         if (cell->m_Item) {
-            m_Pulses.push_back({cell->m_Item, TweenScale(cell->m_Item->GetNode(), kPulseScale, kPulseSeconds).Yoyo(kEndless).Play()});
+            m_Pulses.push_back(
+                {cell->m_Item, TweenScale(cell->m_Item->GetNode(), kPulseScale, kPulseSeconds).Yoyo(kEndless).Play()});
         }
     }
 }
@@ -26,7 +27,8 @@ void Highlight::Stop() {
 }
 
 bool Highlight::Contains(ItemType type) const {
-    return std::ranges::any_of(m_Pulses, [type](const Pulse& pulse) { return pulse.item && pulse.item->m_ItemType == type; });
+    return std::ranges::any_of(m_Pulses,
+                               [type](const Pulse& pulse) { return pulse.item && pulse.item->m_ItemType == type; });
 }
 
 } // namespace vessimor

@@ -28,7 +28,8 @@ int SkipEstimate(int tiles, int moves) {
         return 0;
     }
     const int cascades = RulesRandom().Range(0, kMostCascades + 1);
-    return kPerTile * tiles + kPerMove * moves + kPerCascade * cascades + static_cast<int>(kPerTile * cascades * std::log(std::max(tiles, 1)));
+    return kPerTile * tiles + kPerMove * moves + kPerCascade * cascades +
+           static_cast<int>(kPerTile * cascades * std::log(std::max(tiles, 1)));
 }
 
 } // namespace
@@ -89,7 +90,8 @@ Routine MatchManager::Co_AllBrustSpecialPiece() {
 
 Board* MatchManager::GetSpecialItem() const {
     const auto found = std::ranges::find_if(m_ListBoard, [](const Ref<Board>& cell) {
-        return cell->IsNowItemBrust() && (IsSpecial(cell->m_Item->m_ItemType) || cell->Holds(ItemType::BonusCross) || cell->Holds(ItemType::BonusBomb));
+        return cell->IsNowItemBrust() && (IsSpecial(cell->m_Item->m_ItemType) || cell->Holds(ItemType::BonusCross) ||
+                                          cell->Holds(ItemType::BonusBomb));
     });
     return found == m_ListBoard.end() ? nullptr : found->Get();
 }
@@ -100,7 +102,8 @@ void MatchManager::SkipBonusTime() {
     }
     m_BonusTime.Stop();
     SetStep(StepType::Clear);
-    const auto tiles = std::ranges::count_if(m_ListBoard, [](const Ref<Board>& cell) { return static_cast<bool>(cell->m_DefaultPanel); });
+    const auto tiles = std::ranges::count_if(
+        m_ListBoard, [](const Ref<Board>& cell) { return static_cast<bool>(cell->m_DefaultPanel); });
     GameScore = m_ClearNowScore + SkipEstimate(static_cast<int>(tiles), m_ClearNowMoveCount);
     Host.hud.ScoreUpdate(GameScore, false);
     SetMatchState(MatchState::GameClear);
@@ -119,7 +122,9 @@ void MatchManager::EnterGameFail() {
     switch (MissionManager::Instance().m_FailType) {
     case FailType::ShufflingOver: Host.screens.ShowGameOver(); break;
     case FailType::TimeBombOver: Host.screens.ShowContinue(MissionManager::kTimeBombContinue, CountineFail + 1); break;
-    default: Host.screens.ShowContinue(std::min(CountineFail, MissionManager::kLastMoveContinue), CountineFail + 1); break;
+    default:
+        Host.screens.ShowContinue(std::min(CountineFail, MissionManager::kLastMoveContinue), CountineFail + 1);
+        break;
     }
     ++CountineFail;
     StageFailCount(true);
@@ -136,7 +141,8 @@ void MatchManager::StageFailCount(bool isfail) const {
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) const {
-    StageOutcome outcome{.stage = m_StageIndex, .cleared = isClear, .score = GameScore, .paidItemsUsed = Host.hud.CashUseCount()};
+    StageOutcome outcome{
+        .stage = m_StageIndex, .cleared = isClear, .score = GameScore, .paidItemsUsed = Host.hud.CashUseCount()};
     GameData::SSD_TotalPlayCnt_Plus(m_StageIndex);
     if (isClear) {
         outcome.firstClear = GameData::SSD_TotalClearCnt_Plus(m_StageIndex) == 1;

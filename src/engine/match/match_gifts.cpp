@@ -11,7 +11,8 @@ namespace {
 constexpr float kGiftFlashSeconds = 0.1F;
 
 // The first continue brings none of these, the second one, and the later ones both.
-constexpr std::array<ItemGift, 2> kContinueGifts = {{{ItemType::Bomb, ColorType::Rnd}, {ItemType::Rainbow, ColorType::None}}};
+constexpr std::array<ItemGift, 2> kContinueGifts = {
+    {{ItemType::Bomb, ColorType::Rnd}, {ItemType::Rainbow, ColorType::None}}};
 
 // The pieces that a gift from an ad may replace, the most willingly first.
 std::vector<ItemType> ReplaceableKinds() {
@@ -23,7 +24,8 @@ std::vector<ItemType> ReplaceableKinds() {
 }
 
 bool CanTakeGift(const Board& cell) {
-    return cell.IsNowItemBrust() && cell.IsItemSettled() && std::ranges::count(ReplaceableKinds(), cell.m_Item->m_ItemType) > 0;
+    return cell.IsNowItemBrust() && cell.IsItemSettled() &&
+           std::ranges::count(ReplaceableKinds(), cell.m_Item->m_ItemType) > 0;
 }
 
 } // namespace
@@ -54,7 +56,8 @@ Board* MatchManager::PickGiftCell(const Cells& taken) const {
     for (const ItemType kind : ReplaceableKinds()) {
         Cells cells = GetItemBoards(kind);
         std::erase_if(cells, [&](const Ref<Board>& cell) {
-            return !CanTakeGift(*cell) || std::ranges::count(taken, cell) > 0 || std::ranges::count(m_CSD.focus, cell->Index()) > 0;
+            return !CanTakeGift(*cell) || std::ranges::count(taken, cell) > 0 ||
+                   std::ranges::count(m_CSD.focus, cell->Index()) > 0;
         });
         if (!cells.empty()) {
             return PickOne(cells).Get();
@@ -83,7 +86,8 @@ void MatchManager::AD_BonusItem(const std::function<void(const std::vector<Vec3>
 Routine MatchManager::Co_AdItems(Cells cells, std::vector<ItemGift> gifts, float delay) {
     co_await Seconds(delay);
     // The player may have moved meanwhile, and no piece may change in the middle of a swap or another step.
-    co_await Until([this] { return IsWaitingForMove() || m_StepType == StepType::Clear || m_StepType == StepType::Fail; });
+    co_await Until(
+        [this] { return IsWaitingForMove() || m_StepType == StepType::Clear || m_StepType == StepType::Fail; });
     for (std::size_t i = 0; i < cells.size() && !ClearStop; ++i) {
         if (!CanTakeGift(*cells[i])) {
             cells[i] = PickGiftCell(cells);

@@ -45,7 +45,9 @@ void MatchManager::OnUpdate() {
 
 Cells MatchManager::GetItemBoards(ItemType type) const {
     Cells cells = m_ListBoard;
-    std::erase_if(cells, [type](const Ref<Board>& cell) { return !cell->Holds(type) || !cell->IsPanelItemExist() || !cell->IsPanelItemBrust(); });
+    std::erase_if(cells, [type](const Ref<Board>& cell) {
+        return !cell->Holds(type) || !cell->IsPanelItemExist() || !cell->IsPanelItemBrust();
+    });
     return cells;
 }
 

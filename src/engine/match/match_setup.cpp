@@ -30,7 +30,9 @@ void FlyIn(Node& piece, const Board& cell) {
     Sequence(piece)
         .Append(TweenScale(piece, kBoosterScale, kHalf).SetEase(Ease::OutCubic))
         .Append(TweenScale(piece, 1, kHalf).SetEase(Ease::InCubic))
-        .Insert(0, TweenMove(piece, {Vec2(cell.GetBoardPos()), kBoosterOrigin.z}, kBoosterFlightSeconds).SetEase(Ease::Linear))
+        .Insert(
+            0,
+            TweenMove(piece, {Vec2(cell.GetBoardPos()), kBoosterOrigin.z}, kBoosterFlightSeconds).SetEase(Ease::Linear))
         .Play();
 }
 
@@ -57,7 +59,8 @@ bool MatchManager::StartGame(int stage, const Stage& record) {
     StopPlay();
     Pool().Restore_All();
     GameField->SetActive(true);
-    SoundManager::Instance().PlayBGM(kStageMusic.at(DecorRandom().Range(0, static_cast<int>(kStageMusic.size()))), true, true, 1);
+    SoundManager::Instance().PlayBGM(kStageMusic.at(DecorRandom().Range(0, static_cast<int>(kStageMusic.size()))), true,
+                                     true, 1);
 
     m_StageIndex = stage;
     m_CSD = record;

@@ -25,14 +25,19 @@ bool HasAnchor(const Stage& stage, int index, const PanelData& layer) {
     const auto isTreeAt = [&](int left, int up) {
         const int x = index % MatchDefine::MaxX - left;
         const int y = index / MatchDefine::MaxX - up;
-        return IsOnBoard(x, y) && std::ranges::count(stage.panels[CellIndex(x, y)].listinfo, PanelType::JewelTree_A, &PanelData::paneltype) > 0;
+        return IsOnBoard(x, y) && std::ranges::count(stage.panels[CellIndex(x, y)].listinfo, PanelType::JewelTree_A,
+                                                     &PanelData::paneltype) > 0;
     };
-    const auto isSameStele = [&](const PanelData& other) { return other.paneltype == PanelType::Stele && other.value == layer.value; };
+    const auto isSameStele = [&](const PanelData& other) {
+        return other.paneltype == PanelType::Stele && other.value == layer.value;
+    };
     switch (layer.paneltype) {
     case PanelType::JewelTree_B: return isTreeAt(1, 0);
     case PanelType::JewelTree_C: return isTreeAt(0, 1);
     case PanelType::JewelTree_D: return isTreeAt(1, 1);
-    case PanelType::Stele: return IsCell(layer.value) && layer.value <= index && std::ranges::any_of(stage.panels[layer.value].listinfo, isSameStele);
+    case PanelType::Stele:
+        return IsCell(layer.value) && layer.value <= index &&
+               std::ranges::any_of(stage.panels[layer.value].listinfo, isSameStele);
     default: return true;
     }
 }

@@ -9,7 +9,9 @@ namespace {
 
 template <class Class>
 std::pair<const PanelType, Template> Row(PanelType type) {
-    return {type, {"Panel_" + std::string(EnumName(type)), [type](Node& node) { node.Add<Class>().Build(*FindPanelKind(type)); }}};
+    return {type, {"Panel_" + std::string(EnumName(type)), [type](Node& node) {
+                       node.Add<Class>().Build(*FindPanelKind(type));
+                   }}};
 }
 
 std::map<PanelType, Template> PanelTemplates() {

@@ -19,7 +19,8 @@ public:
     // Every frame while it is the current step.
     virtual void Step_Process() {}
 
-    // From an accepted move to the next mission step, so that what happens once a move happens only on the first settle.
+    // From an accepted move to the next mission step, so that what happens once a move happens only on the first
+    // settle.
     static inline PerRun<bool> isItemStep;
 };
 

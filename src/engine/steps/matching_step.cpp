@@ -49,7 +49,8 @@ void Gather(Board& cell, Vec3 target) {
 
 void specialEffect(Board& target, const Cells& match, ItemType special) {
     for (const Ref<Board>& cell : match) {
-        const bool isPlain = cell->Holds(ItemType::Normal) || cell->Holds(ItemType::JellyBear) || cell->Holds(ItemType::Chameleon);
+        const bool isPlain =
+            cell->Holds(ItemType::Normal) || cell->Holds(ItemType::JellyBear) || cell->Holds(ItemType::Chameleon);
         if (isPlain && cell->IsNowItemDrop()) {
             Gather(*cell, target.GetBoardPos());
         }
@@ -87,7 +88,8 @@ void RecordMatch(Board& origin, const Cells& match, ItemType special) {
 void MatchBrust(const Cells& cells) {
     for (const Ref<Board>& cell : cells) {
         if (std::exchange(cell->m_isMatchBrust, false)) {
-            const bool isLine = cell->Holds(ItemType::Line_X) || cell->Holds(ItemType::Line_Y) || cell->Holds(ItemType::Line_C);
+            const bool isLine =
+                cell->Holds(ItemType::Line_X) || cell->Holds(ItemType::Line_Y) || cell->Holds(ItemType::Line_C);
             cell->Brust({.delay = isLine ? kLinePieceDelay : 0, .sound = false, .comboscore = true});
         }
     }
@@ -97,7 +99,8 @@ void MatchBrust(const Cells& cells) {
 bool CheckMatchCondition(const Cells& cells) {
     Cells matched;
     for (const Ref<Board>& cell : cells) {
-        cell->m_MatchingCheck = cell->m_MatchingCheck && cell->IsItemSettled() && cell->IsNowItemMatch() && !FindMatchesAround(*cell).empty();
+        cell->m_MatchingCheck = cell->m_MatchingCheck && cell->IsItemSettled() && cell->IsNowItemMatch() &&
+                                !FindMatchesAround(*cell).empty();
         if (cell->m_MatchingCheck) {
             matched.push_back(cell);
         }

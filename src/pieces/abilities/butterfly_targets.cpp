@@ -11,8 +11,9 @@ namespace {
 
 // Of these, only the first open goal is tried before all the others. One food stands for them all.
 constexpr MissionKind kAnyFood = MissionKind::StrawberryCake;
-constexpr std::array kFirstGoals = {MissionKind::Stele, MissionKind::Flower, MissionKind::Wax, MissionKind::Lizard, MissionKind::Wafer,
-                                    MissionKind::Jam,   kAnyFood,            MissionKind::Pearl, MissionKind::Fish};
+constexpr std::array kFirstGoals = {MissionKind::Stele, MissionKind::Flower, MissionKind::Wax, MissionKind::Lizard,
+                                    MissionKind::Wafer, MissionKind::Jam,    kAnyFood,         MissionKind::Pearl,
+                                    MissionKind::Fish};
 constexpr int kFinishedQuarter = -1;
 
 bool IsFree(const Board& cell) {
@@ -31,7 +32,8 @@ Cells CellsWhere(Test test) {
 }
 
 Cells Holding(ItemType type) {
-    return CellsWhere([type](const Board& cell) { return IsReachable(cell) && cell.Holds(type) && cell.IsNowItemBrust(); });
+    return CellsWhere(
+        [type](const Board& cell) { return IsReachable(cell) && cell.Holds(type) && cell.IsNowItemBrust(); });
 }
 
 // The unfinished quarters of the cake that this cell is a part of.
@@ -51,7 +53,8 @@ void Append(Cells& to, const Cells& cells) {
 
 Cells CellsUnderFood() {
     const auto holdsLooseFood = [](const Board& cell) {
-        return cell.m_Item && IsFood(cell.m_Item->m_ItemType) && !cell.isExitPanel(PanelType::Bottle_Cage) && !cell.isExitPanel(PanelType::Lolly_Cage);
+        return cell.m_Item && IsFood(cell.m_Item->m_ItemType) && !cell.isExitPanel(PanelType::Bottle_Cage) &&
+               !cell.isExitPanel(PanelType::Lolly_Cage);
     };
     Cells targets;
     for (const Ref<Board>& food : CellsWhere(holdsLooseFood)) {
@@ -73,7 +76,8 @@ Board* NextOnRoad(const Board& cell) {
 // What blocks a lizard's way, or else the feet that move it.
 Cells CellsForLizard() {
     for (const Ref<Board>& lizard : CellsWhere([](const Board& cell) { return cell.Holds(ItemType::Lizard); })) {
-        if (Board* next = NextOnRoad(*lizard); next != nullptr && (next->IsDestoryPanelFixed() || next->IsPanelCage())) {
+        if (Board* next = NextOnRoad(*lizard);
+            next != nullptr && (next->IsDestoryPanelFixed() || next->IsPanelCage())) {
             return IsReachable(*next) ? Cells{next} : Holding(ItemType::Foot);
         }
     }
@@ -81,19 +85,23 @@ Cells CellsForLizard() {
 }
 
 bool WantsJam(const Board& cell) {
-    const bool canBeCleared = cell.m_ListPanel.empty() || (cell.m_ListPanel.front()->Kind().PanelBrust && cell.m_ListPanel.front()->Defence >= 1);
+    const bool canBeCleared = cell.m_ListPanel.empty() ||
+                              (cell.m_ListPanel.front()->Kind().PanelBrust && cell.m_ListPanel.front()->Defence >= 1);
     return IsFree(cell) && !cell.IsPanelNeverMission() && !cell.IsJamBoard() && canBeCleared;
 }
 
 bool HasLayerFor(const Board& cell, MissionKind kind, PanelType layer) {
-    return IsReachable(cell) && cell.isExitPanel(layer) && (kind != MissionKind::Wafer || cell.IsNowPanelBrustDestroy()) &&
+    return IsReachable(cell) && cell.isExitPanel(layer) &&
+           (kind != MissionKind::Wafer || cell.IsNowPanelBrustDestroy()) &&
            (kind != MissionKind::Stele || cell.isExitPanel(PanelType::Stele_Hide));
 }
 
 Cells FirstGoalTargets(bool isJam) {
     const std::vector<MissionInfo>& goals = MissionManager::Instance().List_MsInfo_PC;
     for (const MissionKind kind : kFirstGoals) {
-        const auto isOpen = [kind](const MissionInfo& goal) { return goal.count > 0 && (IsFood(goal.kind) ? kAnyFood : goal.kind) == kind; };
+        const auto isOpen = [kind](const MissionInfo& goal) {
+            return goal.count > 0 && (IsFood(goal.kind) ? kAnyFood : goal.kind) == kind;
+        };
         if ((kind != MissionKind::Jam || isJam) && std::ranges::any_of(goals, isOpen)) {
             return GetMissionTargetBoards(kind);
         }
@@ -104,7 +112,8 @@ Cells FirstGoalTargets(bool isJam) {
 Cells OtherGoalTargets() {
     Cells targets;
     for (const auto& [type, kind, count] : MissionManager::Instance().List_MsInfo_PC) {
-        if (count > 0 && kind != MissionKind::Stele && kind != MissionKind::Wafer && kind != MissionKind::Jam && !IsFood(kind)) {
+        if (count > 0 && kind != MissionKind::Stele && kind != MissionKind::Wafer && kind != MissionKind::Jam &&
+            !IsFood(kind)) {
             Append(targets, GetMissionTargetBoards(kind));
         }
     }
@@ -122,7 +131,8 @@ Cells BreakableLayers() {
 Cells GetMissionTargetBoards(MissionKind kind) {
     if (kind >= MissionKind::Red && kind <= MissionKind::Orange) {
         Cells cells = Holding(ItemType::Normal);
-        std::erase_if(cells, [kind](const Ref<Board>& cell) { return cell->m_Item->m_Color != static_cast<ColorType>(kind); });
+        std::erase_if(cells,
+                      [kind](const Ref<Board>& cell) { return cell->m_Item->m_Color != static_cast<ColorType>(kind); });
         return cells;
     }
     if (IsFood(kind)) {

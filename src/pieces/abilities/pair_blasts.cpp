@@ -69,7 +69,8 @@ bool IsConverted(const Board& cell, ItemType type, ColorType color) {
     if (!cell.m_Item || cell.m_ItemBrusting || cell.m_Item->m_Color != color) {
         return false;
     }
-    return cell.Holds(ItemType::Normal) || cell.Holds(type) || (IsStraightLine(type) && IsStraightLine(cell.m_Item->m_ItemType));
+    return cell.Holds(ItemType::Normal) || cell.Holds(type) ||
+           (IsStraightLine(type) && IsStraightLine(cell.m_Item->m_ItemType));
 }
 
 } // namespace
@@ -88,14 +89,24 @@ void AbilityManager::Ability_CrossLine() {
 }
 
 void AbilityManager::Ability_BombLine(ColorType color, Action complete) {
-    static constexpr BigBlast kBlast{{LineType::LineX, LineType::LineY}, 1, 0.1F,
-                                     {{{TOP, {LEFT, TOP, RIGHT}}, {BOTTOM, {LEFT, BOTTOM, RIGHT}}, {RIGHT, {TOP, RIGHT, BOTTOM}}, {LEFT, {TOP, LEFT, BOTTOM}}}}};
+    static constexpr BigBlast kBlast{{LineType::LineX, LineType::LineY},
+                                     1,
+                                     0.1F,
+                                     {{{TOP, {LEFT, TOP, RIGHT}},
+                                       {BOTTOM, {LEFT, BOTTOM, RIGHT}},
+                                       {RIGHT, {TOP, RIGHT, BOTTOM}},
+                                       {LEFT, {TOP, LEFT, BOTTOM}}}}};
     Run(Co_BigBlast(Pair::Swapped(), &kBlast, color, std::move(complete)));
 }
 
 void AbilityManager::Ability_BombCross(ColorType color, Action complete) {
-    static constexpr BigBlast kBlast{{LineType::CrossLT, LineType::CrossRT}, 1.2F, 0.3F,
-                                     {{{TOPLEFT, {TOP, LEFT, TOPLEFT}}, {BOTTOMRIGHT, {BOTTOM, RIGHT, BOTTOMRIGHT}}, {TOPRIGHT, {TOP, RIGHT, TOPRIGHT}}, {BOTTOMLEFT, {BOTTOM, LEFT, BOTTOMLEFT}}}}};
+    static constexpr BigBlast kBlast{{LineType::CrossLT, LineType::CrossRT},
+                                     1.2F,
+                                     0.3F,
+                                     {{{TOPLEFT, {TOP, LEFT, TOPLEFT}},
+                                       {BOTTOMRIGHT, {BOTTOM, RIGHT, BOTTOMRIGHT}},
+                                       {TOPRIGHT, {TOP, RIGHT, TOPRIGHT}},
+                                       {BOTTOMLEFT, {BOTTOM, LEFT, BOTTOMLEFT}}}}};
     Run(Co_BigBlast(Pair::Swapped(), &kBlast, color, std::move(complete)));
 }
 
