@@ -1,0 +1,158 @@
+#include "meta/map/scroll_stage_item.h"
+
+#include "meta/map/stage_item_manager.h"
+#include "platform/log.h"
+#include "presentation/sound/sound_manager.h"
+#include "presentation/widgets/rotate.h"
+#include "shell/localized.h"
+#include "shell/popup/ornaments.h"
+#include "ui/theme.h"
+
+#include <fmt/core.h>
+
+namespace vessimor {
+namespace {
+
+constexpr int kMoreToComeText = 1018;
+constexpr float kBetweenStars = 0.3F;
+constexpr float kSceneryZ = 1;
+constexpr int kWindmillRow = 1;
+constexpr std::array<Vec2, 4> kButtonPlaces{{{-20, 192}, {170, 70}, {20, -64}, {-170, -186}}};
+constexpr std::array<Vec2, 3> kStarPlaces{{{-31, -34}, {0, -42}, {31, -34}}};
+
+struct ButtonLook {
+    const char* sprite;
+    Paint number;
+};
+
+// By StageClearState.
+constexpr std::array<ButtonLook, 3> kLooks{{
+    {"map/stage_locked", Paint::Grey},
+    {"map/stage_open", Paint::Pink},
+    {"map/stage_done", Paint::Blue},
+}};
+
+} // namespace
+
+ScrollStageItem& ScrollStageItem::Build(Node& row, Vec2 position) {
+    UIButton& button = AddButton(row, "stage", position, {116, 116});
+    auto& item = button.GetNode().Add<ScrollStageItem>();
+    button.OnClick.Subscribe(item, [&item] { item.StageSelect(); });
+    Node& face = button.Face();
+    item.BGRoot = face;
+    item.VisibleBG = AddImage(face, "Halo", "map/stage_halo").GetNode();
+    Breathe(*item.VisibleBG, 0.14F);
+    item.StageBG = AddImage(face, "Plate", "");
+    item.StageTypeSprite = AddImage(face, "Family", "", {42, 30});
+    item.StarBG = face.AddChild("Stars");
+    for (std::size_t index = 0; index < kStarPlaces.size(); ++index) {
+        AddImage(*item.StarBG, "Socket", "map/star_blank", kStarPlaces.at(index));
+        item.star.at(index) = AddImage(*item.StarBG, "Star", "map/star", kStarPlaces.at(index)).GetNode();
+    }
+    // A little nearer, so that all the numbers are drawn together.
+    item.stageNumberLabel = AddLabel(face.AddChild("Front", {0, 0}, -0.5F), "Number", "", {}, {0, 6}, 72);
+    return item;
+}
+
+void ScrollStageItem::Initialize(std::shared_ptr<ScrollStageItemData> data) {
+    Unbind();
+    Data = std::move(data);
+    Data->OnDataUpdate.Subscribe(*this, [this](unsigned flags, bool isQuietly) { OnStageDataUpdated(flags, isQuietly); });
+    const int number = Data->StageIndex() + 1;
+    GetNode().SetName(fmt::format("stage_{}", number));
+    stageNumberLabel->SetText(std::to_string(number));
+    StageTypeSprite->SetSprite(Data->MissionTypeSpriteName());
+    StageBGSetting();
+    StageStarSetting();
+    VisibleBG->SetActive(StageItemManager::Instance().TotalnowStage == Data->StageIndex());
+}
+
+void ScrollStageItem::StageSelect() const {
+    if (Data) {
+        OnStageSeleceted.Raise(*Data);
+    } else {
+        LogError("[ScrollStageItem]StageSelect but Data is Null");
+    }
+}
+
+void ScrollStageItem::Unbind() const {
+    if (Data) {
+        Data->OnDataUpdate.Unsubscribe(*this);
+    }
+}
+
+void ScrollStageItem::OnStageDataUpdated(unsigned flags, bool isQuietly) {
+    const bool reveals = !isQuietly && IsActiveAndEnabled();
+    if ((flags & ScrollStageItemData::ClearStateChanged) != 0) {
+        StageBGSetting();
+        if (reveals) {
+            Pulse(GetNode(), 1.25F, 0.18F);
+        }
+    }
+    if ((flags & ScrollStageItemData::MissionTypeSpriteNameChanged) != 0) {
+        StageTypeSprite->SetSprite(Data->MissionTypeSpriteName());
+    }
+    if ((flags & ScrollStageItemData::AcquiredStarChanged) != 0) {
+        const int drawn = acquiredStar;
+        StageStarSetting();
+        if (reveals) {
+            StartRoutine(StarDisplay(drawn));
+        }
+    }
+}
+
+void ScrollStageItem::StageBGSetting() const {
+    const StageClearState state = Data->ClearState();
+    const ButtonLook& look = kLooks.at(static_cast<std::size_t>(state));
+    StageBG->SetSprite(look.sprite);
+    stageNumberLabel->SetStyle(PaintedText(look.number, 36));
+    StarBG->SetActive(state != StageClearState::Inaccessible);
+    StageItemManager& list = StageItemManager::Instance();
+    if (Data->StageIndex() == list.FrontierIndex() && state != StageClearState::Inaccessible) {
+        list.PlayalbeStageSet(*BGRoot);
+    } else {
+        list.PlayableStageRelease(*BGRoot);
+    }
+}
+
+void ScrollStageItem::StageStarSetting() {
+    acquiredStar = Data->AcquiredStar();
+    for (int index = 0; index < std::ssize(star); ++index) {
+        star.at(index)->SetActive(index < acquiredStar);
+    }
+}
+
+// The stars are there already; this only lets the new ones spring up in turn.
+Routine ScrollStageItem::StarDisplay(int from) {
+    const int count = acquiredStar;
+    for (int index = from; index < count; ++index) {
+        PopIn(*star.at(index), static_cast<float>(index - from + 1) * kBetweenStars);
+    }
+    for (int index = from; index < count; ++index) {
+        co_await Seconds(kBetweenStars);
+        SoundManager::Instance().PlayEffect("star_c");
+    }
+}
+
+ScrollStageItemContainer& ScrollStageItemContainer::Build(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name));
+    auto& row = node.Add<ScrollStageItemContainer>();
+    Node& scenery = node.AddChild("Scenery", {0, 0}, kSceneryZ);
+    // A hair taller than the row, so that no seam shows between two.
+    row.BackGround = AddImage(scenery, "Land", "", {0, 0}, Vec2{1024, kHeight + 1});
+    row.m_Sails = AddImage(scenery, "Sails", "map/windmill_sails", {300, 108}).GetNode();
+    row.m_Sails->Add<Rotate>(-30.0F);
+    for (int slot = 0; slot < StageButtonCount; ++slot) {
+        row.m_Children.at(slot) = ScrollStageItem::Build(node, kButtonPlaces.at(slot));
+    }
+    row.PrepareBoard = AddImage(node, "Signpost", "map/signpost", {0, 170}).GetNode();
+    AddParagraph(*row.PrepareBoard, "Text", Localized(kMoreToComeText), BodyText(26), {0, 18}, {190, 70});
+    return row;
+}
+
+void ScrollStageItemContainer::SetBackGround(int index) const {
+    BackGround->SetSprite(fmt::format("map/row_{}", index));
+    m_Sails->SetActive(index == kWindmillRow);
+}
+
+} // namespace vessimor

@@ -1,0 +1,132 @@
+#include "meta/map/world_map_ui.h"
+
+#include "data/save/security_player_prefs.h"
+#include "meta/map/stage_item_manager.h"
+#include "meta/title/ui_main.h"
+#include "platform/strings.h"
+#include "presentation/sound/sound_manager.h"
+#include "scene/animation/tween.h"
+#include "scene/world.h"
+#include "shell/ad_gates.h"
+#include "shell/game_manager.h"
+#include "shell/popup/ornaments.h"
+#include "shell/popup/popup_manager.h"
+#include "ui/theme.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vessimor {
+namespace {
+
+constexpr float kCoinFlightSeconds = 0.7F;
+constexpr float kCountingScale = 1.3F;
+constexpr float kTallBottomInset = 70;
+
+struct CountStep {
+    int below;
+    int step;
+};
+
+int CountStepFor(int amount) {
+    constexpr std::array<CountStep, 5> kSteps{{{100, 20}, {500, 50}, {5001, 200}, {50'000, 1000}, {500'000, 10'000}}};
+    constexpr int kLargestStep = 50'000;
+    const auto* row = std::ranges::find_if(kSteps, [amount](const CountStep& each) { return amount < each.below; });
+    return row != kSteps.end() ? row->step : kLargestStep;
+}
+
+} // namespace
+
+void WorldMapUI::WorldmapStart() const {
+    const GameManager& game = GameManager::Instance();
+    StageItemManager& list = StageItemManager::Instance();
+    list.CheckOnMove();
+    // A clear waits until the gift has been handed over or the offer has closed.
+    const bool waits = Popup_Manager::Instance().IsOpen(Popup::HotTimeGift) || AdGates::Instance().addfree_popupchk;
+    if (game.newstageclear ? !waits : list.stagestarchange) {
+        list.StageStarSetting(list.rewardstar);
+    }
+    list.stagestarchange = false;
+}
+
+void WorldMapUI::GoldSetting(int rewardmoney) {
+    PlayerData().Add(PlayerData().MyGold, rewardmoney);
+    if (IsActiveAndEnabled()) {
+        addmoney += rewardmoney;
+        m_CountUp.Stop();
+        m_CountUp = StartRoutine(AddMyGold());
+    }
+}
+
+void WorldMapUI::NextMovechk() {
+    GameManager& game = GameManager::Instance();
+    if (std::exchange(game.dailyrewardchk, false) && game.newstageclear) {
+        StageItemManager& list = StageItemManager::Instance();
+        list.StageStarSetting(list.rewardstar);
+    }
+}
+
+void WorldMapUI::showUICheat(bool isShow) const {
+    UI_cheat->SetActive(isShow && GameManager::Instance().isCheatModeOn);
+}
+
+void WorldMapUI::cheatClearStage(std::string_view stageNumber) {
+    constexpr int kCheatGold = 10'000;
+    const int stage = ParseNumber<int>(stageNumber).value_or(0);
+    if (stage <= 1) {
+        return;
+    }
+    const int frontier = std::min(stage - 1, StageItemManager::MaxStage);
+    const SSD perfect{.BestScore = 9999, .BestStartCnt = 3};
+    GameData& data = PlayerData();
+    SecurityPlayerPrefs::DeleteAll();
+    data.Set(data.CurrentStage, frontier);
+    data.Set(data.MyGold, kCheatGold);
+    for (int cleared = 1; cleared <= frontier; ++cleared) {
+        data.SetBestStarCount(cleared, perfect.BestStartCnt, cleared < frontier, frontier);
+        GameData::SSD_Save(cleared, perfect);
+    }
+    World::Current().RequestQuit();
+}
+
+void WorldMapUI::OnCreate() {
+    UI_Main::OnScreenClass->Subscribe(*this, [this] { UI_SafeAreaSetting(); });
+    UI_SafeAreaSetting();
+}
+
+// Leaving the map in the middle of a count must not leave touches blocked.
+void WorldMapUI::OnDisable() {
+    if (std::exchange(addmoney, 0) > 0 && GameManager::Exists()) {
+        GameManager::Instance().m_isTouch = true;
+        dailyrewardgold->SetActive(false);
+        MyGold->GetNode().SetScale(1);
+    }
+}
+
+void WorldMapUI::UI_SafeAreaSetting() const {
+    const bool tall = *UI_Main::_IsWideRatio || *UI_Main::_isUtraWideRatio;
+    _WorldMapBottomAnchor->SetOffset({0, tall ? kTallBottomInset : 0});
+}
+
+Routine WorldMapUI::AddMyGold() {
+    GameManager::Instance().m_isTouch = false;
+    const Ref<Node> coin = MyGold->GetNode().Parent()->Find("Icon");
+    dailyrewardgold->SetLocalXY({0, 0});
+    PopIn(*dailyrewardgold);
+    PlayParticles(*dailyrewardgold);
+    co_await TweenMove(*dailyrewardgold, coin->Position(), kCoinFlightSeconds).SetEase(Ease::InBack).Play();
+
+    dailyrewardgold->SetActive(false);
+    SoundManager::Instance().PlayEffect("coin");
+    Pulse(*coin);
+    MyGold->GetNode().SetScale(kCountingScale);
+    for (const int movegab = CountStepFor(addmoney); addmoney > 0; addmoney = std::max(0, addmoney - movegab)) {
+        co_await NextStep();
+    }
+    MyGold->GetNode().SetScale(1);
+    GameManager::Instance().m_isTouch = true;
+    NextMovechk();
+}
+
+} // namespace vessimor

@@ -1,0 +1,58 @@
+// What lies over the world map: the player's gold and stars, the play button and the columns of icons.
+#pragma once
+
+#include "core/singleton.h"
+#include "scene/node.h"
+
+#include <string>
+#include <string_view>
+
+namespace vessimor {
+
+class StageItemManager;
+class UIAnchor;
+class UIButton;
+class UILabel;
+
+class WorldMapUI : public Singleton<WorldMapUI> {
+public:
+    enum class Side { Left, Right };
+
+    static WorldMapUI& Build(Node& root, StageItemManager& list);
+    // Adds a button at the foot of a column down one side. It does nothing while touches are blocked.
+    UIButton& AddIcon(Side side, std::string name, std::string_view sprite, Action onClick);
+
+    // Applies a finished stage to the list.
+    void WorldmapStart() const;
+    // Gives the player gold. On the map it flies in and is counted up, with touches blocked meanwhile.
+    void GoldSetting(int rewardmoney);
+    // What was waiting for a gift to be handed over.
+    static void NextMovechk();
+    bool IsCounting() const { return m_CountUp.IsRunning(); }
+
+    void showUICheat(bool isShow) const;
+    // Wipes the save, gives every stage before that one three stars, and quits.
+    static void cheatClearStage(std::string_view stageNumber);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void BuildTopBar();
+    void BuildBottomBar(StageItemManager& list);
+    void BuildCheats();
+    void UI_SafeAreaSetting() const;
+    Routine AddMyGold();
+
+    Ref<UIAnchor> _WorldMapTopAnchor;
+    Ref<UIAnchor> _WorldMapBottomAnchor;
+    Ref<Node> m_LeftIcons;
+    Ref<Node> m_RightIcons;
+    Ref<UILabel> MyGold;
+    Ref<Node> dailyrewardgold;
+    Ref<Node> MyPosition;
+    Ref<Node> UI_cheat;
+    int addmoney = 0; // the gold that the label does not show yet
+    RoutineHandle m_CountUp;
+};
+
+} // namespace vessimor

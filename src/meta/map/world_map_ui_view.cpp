@@ -1,0 +1,109 @@
+#include "meta/map/world_map_ui.h"
+
+#include "meta/map/stage_item_manager.h"
+#include "platform/strings.h"
+#include "shell/game_manager.h"
+#include "shell/localized.h"
+#include "shell/popup/ornaments.h"
+#include "shell/popup/popup_manager.h"
+#include "ui/theme.h"
+
+namespace vessimor {
+namespace {
+
+constexpr int kCurrentStageText = 503;
+constexpr int kHudDepth = 10;
+constexpr Vec2 kIconSize{100, 100};
+constexpr Vec2 kIconCell{100, 118};
+
+// The text holds both lines of the play button.
+LabelText CurrentStageLine(std::size_t line) {
+    return LabelText([line] {
+        const std::string number = std::to_string(StageItemManager::Instance().FrontierIndex() + 1);
+        const std::string text = ReplaceAll(TextOf(kCurrentStageText, number), "\\n", "\n");
+        const auto lines = Split(text, '\n');
+        return line < lines.size() ? std::string(lines[line]) : "";
+    });
+}
+
+Node& AddIconColumn(Node& hud, const char* name, Vec2 corner) {
+    const float inward = corner.x == 0 ? 58 : -58;
+    Node& column = AddAnchor(hud, name, corner, {inward, -112});
+    column.Add<UIGrid>(kIconCell, 1, kTop);
+    return column;
+}
+
+} // namespace
+
+WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
+    Node& node = AddPanel(root, "WorldMapUI", kHudDepth).GetNode();
+    auto& hud = node.Add<WorldMapUI>();
+    hud.BuildTopBar();
+    hud.m_LeftIcons = AddIconColumn(node, "LeftIcons", kTopLeft);
+    hud.m_RightIcons = AddIconColumn(node, "RightIcons", kTopRight);
+    hud.BuildBottomBar(list);
+    hud.BuildCheats();
+
+    // Over the dialogs, since the gold often comes from one.
+    hud.dailyrewardgold = AddPanel(node, "Flight", Popup_Manager::kOverlayDepth - 1).GetNode();
+    AddBurst(*hud.dailyrewardgold, Burst::Coins, {0, 0});
+    AddImage(*hud.dailyrewardgold, "Coin", "theme/coin", {0, 0}, Vec2{96});
+    hud.dailyrewardgold->SetActive(false);
+    return hud;
+}
+
+UIButton& WorldMapUI::AddIcon(Side side, std::string name, std::string_view sprite, Action onClick) {
+    Node& column = side == Side::Left ? *m_LeftIcons : *m_RightIcons;
+    UIButton& button = AddButton(column, std::move(name), {0, 0}, kIconSize, [onClick = std::move(onClick)] {
+        if (GameManager::Instance().m_isTouch) {
+            onClick();
+        }
+    });
+    AddImage(button.Face(), "Icon", sprite, {0, 0}, kIconSize);
+    column.Get<UIGrid>().Reposition();
+    return button;
+}
+
+void WorldMapUI::BuildTopBar() {
+    Node& top = AddAnchor(GetNode(), "Top", kTop);
+    _WorldMapTopAnchor = top.Get<UIAnchor>();
+    Node& bar = AddImage(top, "Bar", "hud/banner", {0, -26}).GetNode();
+    bar.Add<PointerTarget>(kCanvasSize);
+    bar.Add<UIStretch>(Vec2{1, 0}, Vec2{80, 150});
+    AddCounter(top, "Stars", "theme/star", {-196, -46}, 170).SetText(LabelText([] {
+        return WithThousands(PlayerData().MyStar);
+    }));
+    MyGold = AddCounter(top, "Gold", "theme/coin", {44, -46}, 230);
+    MyGold->SetText(LabelText([this] { return WithThousands(std::max(0, PlayerData().MyGold - addmoney)); }));
+}
+
+void WorldMapUI::BuildBottomBar(StageItemManager& list) {
+    constexpr Vec2 kPlaySize{320, 128};
+    Node& bottom = AddAnchor(GetNode(), "Bottom", kBottom);
+    _WorldMapBottomAnchor = bottom.Get<UIAnchor>();
+    UIButton& play = AddTextButton(bottom, "play", CurrentStageLine(0), Paint::Green, {0, 88},
+                                   [] { StageItemManager::Instance().StartCurLevelStage(); }, kPlaySize);
+    CaptionOf(play).SetStyle(PaintedText(Paint::Green, 46));
+    CaptionOf(play).GetNode().SetLocalXY({0, 24});
+    AddLabel(play.Face(), "Stage", CurrentStageLine(1), PaintedText(Paint::Green, 28), {0, -22}, kPlaySize.x - 60);
+    Breathe(play.GetNode(), 0.04F);
+
+    MyPosition = AddRoundButton(bottom, "my_position", "map/marker", Paint::Blue, {250, 88},
+                                [] { StageItemManager::Instance().ScrollToTotalNowStage(); })
+                     .GetNode();
+    MyPosition->SetActive(false);
+    list.OnTotalNowStageVisible.Subscribe(*this, [this](bool outOfView) {
+        if (MyPosition->IsActive() != outOfView) {
+            MyPosition->SetActive(outOfView);
+        }
+    });
+}
+
+void WorldMapUI::BuildCheats() {
+    UI_cheat = AddAnchor(GetNode(), "Cheats", kBottomLeft, {80, 280});
+    UIInput& field = AddTextField(*UI_cheat, "cheat_stage", {0, 0}, {130, 56}, UIInput::Accepts::Digits, 4);
+    AddTextButton(*UI_cheat, "cheat_clear", "Go to", Paint::Pink, {0, -70},
+                  [field = Ref<UIInput>(field)] { cheatClearStage(field->Text()); }, {130, 70});
+}
+
+} // namespace vessimor

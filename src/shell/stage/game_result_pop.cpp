@@ -1,0 +1,219 @@
+#include "shell/stage/game_result_pop.h"
+
+#include "engine/match/match_manager.h"
+#include "meta/map/stage_item_manager.h"
+#include "platform/log.h"
+#include "presentation/sound/sound_manager.h"
+#include "scene/animation/tween.h"
+#include "services/ads/ad_manager.h"
+#include "shell/ad_gates.h"
+#include "shell/game_manager.h"
+#include "shell/popup/dialog_view.h"
+#include "shell/popup/ornaments.h"
+#include "shell/stage/stage_routes.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+namespace vessimor {
+namespace {
+
+constexpr int kScoreText = 402;
+constexpr float kFirstStarAfter = 0.5F;
+constexpr float kStarFallSeconds = 0.25F;
+constexpr float kBetweenStars = 0.25F;
+constexpr float kFlightSeconds = 1 / 1.5F;
+constexpr float kButtonsAfter = 1;
+constexpr float kButtonFadeSeconds = 1;
+constexpr std::array kFireworkPauses{0.3F, 0.2F, 0.2F};
+
+} // namespace
+
+void GameResultPop::Init() {
+    GameManager& game = GameManager::Instance();
+    StageItemManager& list = StageItemManager::Instance();
+    const MatchManager& match = MatchManager::Instance();
+    game.m_restatchk = false;
+
+    m_Result = RecordResult(game.m_GameData, match.m_StageIndex, match.m_CSD, match.GameScore, list.CurrentStage);
+    list.rewardstar = m_Result.bestStarCnt;
+    if (m_Result.NewStars() > 0 && (m_Result.beforestarcnt > 0 || list.nowplaystage < list.TotalnowStage)) {
+        list.stagestarchange = true;
+    }
+    NextStageSetting();
+
+    titletxt->SetText(StageTitle(list.nowplaystage + 1));
+    myscore->SetText(LabelText(
+        [score = m_Result.nowscore] { return fmt::format("{} : {}", TextOf(kScoreText), WithThousands(score)); }));
+    ResetShow();
+    StartRoutine(ResultStarAni());
+    AdManager::Instance().ShowBanner(false);
+}
+
+void GameResultPop::BgClickEvent() {
+    if (resultskipchk) {
+        return;
+    }
+    StopAllRoutines();
+    for (int star = 0; star < m_Result.starcnt; ++star) {
+        const StarView& view = m_Stars.at(star);
+        view.m_resultstar->SetActive(true);
+        view.m_ResultRewardStar->SetActive(false);
+        StopParticles(*view.effectstar);
+    }
+    m_StarsToFly = 0;
+    newscore->SetActive(m_Result.BestScorechk());
+    ShowGold(m_Result.totalrewardgold);
+    Pulse(*m_Body, 1.04F, 0.05F);
+    EndShow();
+}
+
+void GameResultPop::nextlevelclick() const {
+    GetNode().Get<Parent_Pop>().MoveToBottom();
+    if (!PlayerData().AdsFreeChk) {
+        AdManager::Instance().ShowBanner(true);
+    }
+}
+
+void GameResultPop::restartclick() {
+    OfferReplay();
+}
+
+void GameResultPop::PlayExit() {
+    StageItemManager& list = StageItemManager::Instance();
+    list.StageClearExit = true;
+    list.playExitchk = true;
+    GameManager::Instance().EndFirstPlay();
+    if (AdGates::Instance().addisplaychk()) {
+        AskForInterstitial();
+    }
+    GetNode().Get<Parent_Pop>().MoveToBottom();
+}
+
+void GameResultPop::ResetShow() {
+    resultskipchk = false;
+    m_StarsToFly = m_Result.NewStars();
+    ShowGold(0);
+    newscore->SetActive(false);
+    m_Skip->GetNode().SetActive(true);
+    for (const Ref<UIButton>& button : {restart, nextlevel}) {
+        button->GetNode().SetActive(false);
+    }
+    for (int star = 0; star < kMostStars; ++star) {
+        const StarView& view = m_Stars.at(star);
+        view.m_resultstar->SetActive(false);
+        view.m_ResultRewardStar->SetActive(false);
+        view.rewardgoldtxt->SetText(std::to_string(m_Result.rewardstarlist.at(star)));
+        view.rewardgoldtxt->GetNode().Parent()->SetActive(star >= m_Result.beforestarcnt);
+    }
+}
+
+// The frontier is stored ahead of the map's own advance, so that a run that ends here has lost nothing.
+void GameResultPop::NextStageSetting() {
+    StageItemManager& list = StageItemManager::Instance();
+    if (!list.nextplaychk) {
+        return;
+    }
+    GameManager::Instance().newstageclear = true;
+    if (!list.CheckLastStageItem()) {
+        LogInfo("GameResultPop : {} {}", list.CurrentPart, list.CurrentStage + 1);
+        list.StoreFrontier(list.CurrentStage + 1);
+    }
+}
+
+Routine GameResultPop::ResultStarAni() {
+    co_await Seconds(kFirstStarAfter);
+    for (int star = 0; star < m_Result.starcnt; ++star) {
+        ResultStarNext(star);
+        co_await Seconds(kStarFallSeconds);
+        RewardGoldSetting(star);
+        starEffect(star);
+        if (star + 1 < m_Result.starcnt) {
+            co_await Seconds(kBetweenStars);
+        }
+    }
+    if (m_Result.BestScorechk()) {
+        StartRoutine(BestScoreDisplay());
+    }
+    playbuttondisplay();
+}
+
+void GameResultPop::ResultStarNext(int star) const {
+    Node& node = *m_Stars.at(star).m_resultstar;
+    node.SetActive(true);
+    node.SetScale(2.6F);
+    node.SetAlpha(0);
+    TweenScale(node, 1, kStarFallSeconds).SetEase(Ease::InCubic).Play();
+    TweenAlpha(node, 1, kStarFallSeconds).Play();
+}
+
+void GameResultPop::RewardGoldSetting(int star) {
+    if (const int addgold = m_Result.rewardstarlist.at(star); addgold > 0) {
+        ShowGold(nowgold + addgold);
+        Pulse(*m_scaleani, 1.3F, 0.2F);
+    }
+}
+
+void GameResultPop::starEffect(int star) {
+    PlayParticles(*m_Stars.at(star).effectstar);
+    SoundManager::Instance().PlayEffect(fmt::format("star{}", star + 1));
+    Pulse(*m_Body, 1.04F, 0.05F);
+    if (star >= m_Result.beforestarcnt) {
+        StartRoutine(CO_RewardStarAni(star));
+    }
+}
+
+Routine GameResultPop::CO_RewardStarAni(int star) {
+    const Ref<Node> flier = m_Stars.at(star).m_ResultRewardStar;
+    flier->SetActive(true);
+    const Vec3 from = m_Stars.at(star).m_resultstar->Position();
+    for (float share = 0; share < 1; share += kStepSeconds / kFlightSeconds) {
+        const Vec3 to = RewardStarEndPosObj->Position();
+        const Vec3 bend{300, (from.y + to.y) / 2, from.z};
+        flier->SetPosition(Lerp(Lerp(from, bend, share), Lerp(bend, to, share), share));
+        flier->SetScale(Lerp(1.5F, 0.5F, share));
+        co_await NextStep();
+    }
+    flier->SetActive(false);
+    --m_StarsToFly;
+    Pulse(*RewardStarEndPosObj, 1.2F);
+}
+
+Routine GameResultPop::BestScoreDisplay() {
+    for (std::size_t firework = 0; firework < kFireworkPauses.size(); ++firework) {
+        co_await Seconds(kFireworkPauses.at(firework));
+        PlayParticles(*m_newscoreeffect.at(firework));
+        SoundManager::Instance().PlayEffect("hiscore");
+    }
+    PopIn(*newscore);
+}
+
+Routine GameResultPop::ButtonDiaplay() {
+    co_await Seconds(kButtonsAfter);
+    EndShow();
+}
+
+void GameResultPop::EndShow() {
+    resultskipchk = true;
+    m_Skip->GetNode().SetActive(false);
+    for (const Ref<UIButton>& button : {restart, nextlevel}) {
+        Node& node = button->GetNode();
+        node.SetActive(true);
+        node.SetAlpha(0);
+        TweenAlpha(node, 1, kButtonFadeSeconds).SetEase(Ease::OutQuint).Play();
+    }
+    AskForInterstitial();
+}
+
+void GameResultPop::ShowGold(int gold) {
+    nowgold = gold;
+    rewardgold->SetText(fmt::format("+{}", gold));
+}
+
+void GameResultPop::AskForInterstitial() {
+    if (!std::exchange(rateck, false)) {
+        AdGates::Instance().adddisplaysetting();
+    }
+}
+
+} // namespace vessimor

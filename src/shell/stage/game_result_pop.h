@@ -1,0 +1,73 @@
+// The result of a cleared stage. Everything is recorded and paid as it opens; the stars and the gold that then come
+// one by one are only a show, which a tap skips.
+#pragma once
+
+#include "shell/popup/back_click_pop.h"
+#include "shell/stage/stage_result.h"
+
+#include <array>
+
+namespace vessimor {
+
+class UIButton;
+class UILabel;
+
+class GameResultPop : public BackClickPop {
+public:
+    void Build();
+    void Init() override;
+    void BackButtonClick() override { PlayExit(); }
+    bool IsBusy() const override { return !resultskipchk; }
+
+    void BgClickEvent();
+    void nextlevelclick() const;
+    static void restartclick();
+    void PlayExit();
+    // Shows the two buttons, in a moment.
+    void playbuttondisplay() { StartRoutine(ButtonDiaplay()); }
+
+private:
+    struct StarView {
+        Ref<Node> m_resultstar;
+        Ref<Node> effectstar;
+        Ref<Node> m_ResultRewardStar; // flies to the chest
+        Ref<UILabel> rewardgoldtxt;
+    };
+
+    void BuildStar(Node& body, int star);
+    void BuildTopBar(Node& body);
+    void ResetShow();
+    static void NextStageSetting();
+
+    Routine ResultStarAni();
+    void ResultStarNext(int star) const;
+    void RewardGoldSetting(int star);
+    void starEffect(int star);
+    Routine CO_RewardStarAni(int star);
+    Routine BestScoreDisplay();
+    Routine ButtonDiaplay();
+    void EndShow();
+    void ShowGold(int gold);
+    void AskForInterstitial();
+
+    Ref<Node> m_Body;
+    Ref<UILabel> titletxt;
+    Ref<UILabel> myscore;
+    Ref<UILabel> rewardgold;
+    Ref<Node> m_scaleani;
+    Ref<Node> newscore;
+    std::array<StarView, kMostStars> m_Stars;
+    std::array<Ref<Node>, 3> m_newscoreeffect;
+    Ref<Node> RewardStarEndPosObj;
+    Ref<UIButton> restart;
+    Ref<UIButton> nextlevel;
+    Ref<UIButton> m_Skip;
+
+    StageResult m_Result;
+    int nowgold = 0;        // of the reward, shown so far
+    int m_StarsToFly = 0;   // new stars that the chest's count does not show yet
+    bool resultskipchk = true; // the show is over
+    bool rateck = false;       // the rating dialog has taken the place of the next ad
+};
+
+} // namespace vessimor

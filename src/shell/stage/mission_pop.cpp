@@ -1,0 +1,108 @@
+#include "shell/stage/mission_pop.h"
+
+#include "core/object_pool.h"
+#include "engine/goals/mission_manager.h"
+#include "engine/match/match_manager.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "shell/characters.h"
+#include "shell/hud/ui_three_match.h"
+#include "shell/popup/dialog_view.h"
+#include "shell/popup/ornaments.h"
+#include "shell/stage/goal_row.h"
+
+#include <fmt/core.h>
+
+namespace vessimor {
+namespace {
+
+constexpr int kCaptionText = 43;
+constexpr int kScoreGoalText = 1009;
+constexpr int kExtraMovesText = 1010;
+constexpr int kTapToStartText = 1011;
+constexpr int _ADMoveCount = 3;
+constexpr const char* kAdLocation = "AddMoveAD";
+constexpr float kGoalsX = 92;
+
+} // namespace
+
+void MissionPop::Build() {
+    auto& slide = GetNode().Add<Banner_Pop>();
+    slide.onSlidOut = [this] { Mission_Pop(); };
+    Node& body = slide.BuildBody();
+    AddButton(body, "start", {0, 0}, kCanvasSize, [this] { Click_MissionPop(); }).GetNode().Add<UIStretch>();
+
+    AddImage(body, "Band", "hud/banner", {0, 40}).GetNode().Add<UIStretch>(Vec2{1, 0}, Vec2{80, 320});
+    AddRibbon(body, Localized(kGoalsText), {kGoalsX, 200}, 400);
+    AddLabel(body, "Caption", Localized(kCaptionText), OutlinedText(28), {kGoalsX, 112}, 420);
+    AddImage(body, "Card", "theme/card", {kGoalsX, 0}, Vec2{424, 150});
+    missionmenu = MissionMenu::Build(body, {kGoalsX, 2}, 1.1F);
+    missionscore = AddLabel(body, "Score", "", GoldText(54), {kGoalsX, 2}, 380);
+    _CharAnchor = body.AddChild("Character", {-218, -112});
+
+    Breathe(AddLabel(body, "Hint", Localized(kTapToStartText), OutlinedText(32), {0, -170}, 560).GetNode());
+    _AdObj = AddIconTextButton(body, "extra_moves", "theme/icon_video",
+                               Localized(kExtraMovesText, std::to_string(_ADMoveCount)), Paint::Blue, {0, -290},
+                               [this] { Click_MoveAdd_AD(); }, {330, 92})
+                 .GetNode();
+}
+
+void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view characterName) {
+    if (characterName.empty()) {
+        characterName = DecorRandom().Range(0, 2) == 0 ? kGrandfather : kWoman;
+    }
+    RestoreCharacter();
+    if (GetCharacterData(characterName) != nullptr) {
+        const Mood mood = characterName == kWoman ? Mood::Wave : Mood::Talk;
+        m_Character = TakeCharacter(*_CharAnchor, characterName, mood, {0, 0}, 0.86F).GetNode();
+    }
+
+    const std::vector<MissionInfo> goals = MissionManager::MissionCopy(stage);
+    const bool byScore = stage.missionType == MissionType::Score && !goals.empty();
+    if (goals.empty()) {
+        LogWarning("미션이 세팅되어 있지 않습니다.!");
+    }
+    missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
+    missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);
+    _AdObj->SetActive(true);
+    UI_ThreeMatch::Instance().StartUI_Animation(false);
+}
+
+void MissionPop::Click_MissionPop() const {
+    if (auto& slide = GetNode().Get<Banner_Pop>(); !slide.IsMoving()) {
+        slide.MoveToBottom();
+    }
+}
+
+void MissionPop::Click_MoveAdd_AD() {
+    AdManager::Instance().Ad_Show(
+        [self = Ref<MissionPop>(this)](bool rewarded) {
+            if (rewarded && self) {
+                self->AddMoves();
+            }
+        },
+        kAdLocation);
+}
+
+void MissionPop::RestoreCharacter() {
+    if (const Ref<Node> character = std::exchange(m_Character, nullptr)) {
+        ObjectPool::Instance().Restore(*character);
+    }
+}
+
+void MissionPop::AddMoves() const {
+    _AdObj->SetActive(false);
+    MissionManager::Instance().AD_MoveAddCnt(_ADMoveCount);
+    GetNode().Get<Banner_Pop>().MoveToBottom();
+    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, kAdLocation, 0);
+}
+
+void MissionPop::Mission_Pop() const {
+    GetNode().Get<Banner_Pop>().Popup_pop();
+    MatchManager::Instance().TutorialCheck();
+    UI_ThreeMatch::Instance().StartUI_Animation(true);
+}
+
+} // namespace vessimor
