@@ -1,21 +1,61 @@
 #include "app/game.h"
 
+#include "engine/build_match.h"
+#include "meta/map/ui_world_map.h"
+#include "meta/title/ui_main.h"
+#include "presentation/backdrop/ingame_show.h"
+#include "presentation/widgets/button_animation.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
-#include "ui/theme.h"
+#include "shell/ad_gates.h"
+#include "shell/characters.h"
+#include "shell/game_manager.h"
+#include "shell/hud/ui_three_match.h"
+#include "shell/popup/loading.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/stage/stage_host.h"
+#include "shell/startup/splash.h"
+#include "ui/layout.h"
+#include "ui/ui_button.h"
 
 namespace vessimor {
 namespace {
 
-void BuildLogoScene(Node& scene) {
-    AddImage(AddCanvas(scene).GetNode(), "Logo", "title/logo");
+// The board and its backdrop are shown and hidden with the HUD.
+UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
+    Node& stage = scene.AddInactiveChild("ThreeMatch_Obj");
+    auto& camera = stage.AddChild("MatchCamera").Add<Camera>(kMatchView, std::initializer_list<Layer>{Layer::World});
+    IngameShow::Build(stage, game, camera);
+    UI_ThreeMatch& hud = UI_ThreeMatch::Build(canvas, stage, camera);
+    Node& host = game.GetNode();
+    BuildMatch(stage, {hud, host.Add<StageScreens>(), TUTORIAL, host.Add<StageReports>()});
+    return hud;
+}
+
+void BuildGameScene(Node& scene) {
+    ProvideCharacters();
+    auto& game = scene.AddChild("GameManager").Add<GameManager>();
+    game.GetNode().Add<AdGates>();
+    UIButton::OnAnyClick->Subscribe(game, ButtonAniManager::MakeButtonClickSound);
+    ButtonAniManager::WasNoticeShown = [] { return GameManager::Exists() && GameManager::Instance().m_specialPopchk; };
+
+    Node& canvas = AddCanvas(scene).GetNode();
+    Camera& ground = UI_WorldMap::BuildGround(scene);
+    Popup_Manager::Build(canvas);
+    Loading::Build(canvas);
+    game.Bind({.WorldCamera = ground,
+               .m_WorldMap = ground.GetNode().Child(0),
+               .m_UIRootInfo = {UI_Main::Build(canvas), UI_WorldMap::Build(canvas),
+                                BuildMatchScreen(scene, canvas, game)}});
 }
 
 } // namespace
 
 void LaunchGame(World& world) {
-    world.AddScene({"logo", BuildLogoScene});
-    world.LoadScene("logo");
+    world.AddScene({kVideoScene, GoogleLogo::BuildScene});
+    world.AddScene({kLogoScene, Splash::BuildScene});
+    world.AddScene({kGameScene, BuildGameScene});
+    world.LoadScene(GoogleLogo::HasVideo() ? kVideoScene : kLogoScene);
 }
 
 } // namespace vessimor

@@ -1,7 +1,7 @@
 #include "shell/characters.h"
 
 #include "core/object_pool.h"
-#include "platform/log.h"
+#include "data/content_bundles.h"
 #include "scene/animation/skeleton.h"
 #include "scene/drawing/sprite_renderer.h"
 #include "ui/ui_sprite.h"
@@ -142,7 +142,7 @@ void BuildFigure(Node& node, const Figure& figure) {
 }
 
 const Template& TemplateOf(std::string_view name) {
-    const Template* source = GetCharacterData(name);
+    const Template* source = ContentBundles::GetCharacterData(std::string(name));
     if (source == nullptr) {
         throw std::invalid_argument("a layout asks for a character that does not exist");
     }
@@ -170,18 +170,13 @@ void Character::ShowFace(std::string_view face) const {
     GetNode().Find("face")->Get<SpriteRenderer>().SetSprite(m_SpritePrefix + "face_" + std::string(face));
 }
 
-const Template* GetCharacterData(std::string_view name) {
-    static const std::array<Template, 2> kTemplates{{
-        {std::string(kGrandfather), [](Node& node) { BuildFigure(node, kGrandfatherFigure); }},
-        {std::string(kWoman), [](Node& node) { BuildFigure(node, kWomanFigure); }},
-    }};
-    for (const Template& source : kTemplates) {
-        if (source.name == name) {
-            return &source;
-        }
-    }
-    LogError("there is no character named '{}'", name);
-    return nullptr;
+void ProvideCharacters() {
+    ContentBundles::Provide(ContentBundles::Path_Character_Bundle, [] {
+        return std::vector<Template>{
+            {std::string(kGrandfather), [](Node& node) { BuildFigure(node, kGrandfatherFigure); }},
+            {std::string(kWoman), [](Node& node) { BuildFigure(node, kWomanFigure); }},
+        };
+    });
 }
 
 Character& AddCharacter(Node& parent, std::string_view name, Mood mood, Vec2 feet, float scale) {

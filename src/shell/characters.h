@@ -27,8 +27,8 @@ private:
     Mood m_Mood = Mood::Idle;
 };
 
-// Null, with a line in the log, for an unknown name.
-const Template* GetCharacterData(std::string_view name);
+// Makes the two known to DataManager::GetCharacterData().
+void ProvideCharacters();
 
 // A figure that is part of a layout. It is drawn over everything else at its z.
 Character& AddCharacter(Node& parent, std::string_view name, Mood mood, Vec2 feet, float scale = 1);

@@ -14,6 +14,7 @@
 #include "shell/ad_gates.h"
 #include "shell/popup/popup_manager.h"
 #include "shell/stage/stage_routes.h"
+#include "shell/startup/age_panel.h"
 #include "shell/startup/game_loader.h"
 
 #include <algorithm>
@@ -77,13 +78,14 @@ void GameManager::GameSetting() {
         gates.m_addfreedisplaychk = true;
     }
     if (TimeManager::MissionDayChk()) {
-        TimeManager::Instance().SetSaleTimer(1);
+        TimeManager::SetSaleTimer(TimeManager::TimerType::Mission);
         TimeManager::MissionDaySetting();
         m_GameData.Set(m_GameData.NowMissionLevel, 0);
     }
 }
 
 void GameManager::OnStart() {
+    AgePanel::StoreAge("");
     SetGameState(GAMESTATE::Main);
     FirebaseManager::Instance().initCloudMessaging();
     GetNode().Add<GameLoader>().Begin();

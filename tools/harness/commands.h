@@ -32,5 +32,7 @@ struct Command {
 
 // Time, pointer, keys and screenshots.
 std::span<const Command> BasicCommands();
+// Stages and dialogs.
+std::span<const Command> ShellCommands();
 
 } // namespace vessimor

@@ -63,7 +63,7 @@ void UI_WorldMap::StartUI() {
     game.m_specialmissionchk = game.m_specialmissionstart = game.m_adsRewardchk = false;
     Popup_Manager::Instance().Init();
     if (TimeManager& time = TimeManager::Instance(); !time.timemanagerInitchk) {
-        time.Init();
+        time.Init({PlayerData, [] { return AdManager::Instance().IsAdReady(); }});
     }
     MyDataSetting();
 }

@@ -20,7 +20,7 @@ constexpr Vec2 kIconCell{100, 118};
 LabelText CurrentStageLine(std::size_t line) {
     return LabelText([line] {
         const std::string number = std::to_string(StageItemManager::Instance().FrontierIndex() + 1);
-        const std::string text = ReplaceAll(TextOf(kCurrentStageText, number), "\\n", "\n");
+        const std::string text = TextOf(kCurrentStageText, number);
         const auto lines = Split(text, '\n');
         return line < lines.size() ? std::string(lines[line]) : "";
     });

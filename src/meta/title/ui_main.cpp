@@ -1,6 +1,6 @@
 #include "meta/title/ui_main.h"
 
-#include "editor/editor_session.h"
+#include "data/time/timechk.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
@@ -67,6 +67,7 @@ void UI_Main::ProgressState() {
 void UI_Main::ProgressLoadingEnd() const {
     SoundManager::Instance().PlayBGM("intro_bgm", true, true, 1);
     SoundManager::Instance().PlayEffect("whitenoise", true, kAmbienceVolume);
+    Timechk::Destroy();
     PlayClick();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/popup/popup_manager.h"
 
 #include "core/object_pool.h"
-#include "engine/match_manager.h"
+#include "engine/match/match_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/input/input.h"

@@ -1,6 +1,7 @@
 #include "shell/stage/mission_pop.h"
 
 #include "core/object_pool.h"
+#include "data/content_bundles.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "platform/log.h"
@@ -54,7 +55,7 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
         characterName = DecorRandom().Range(0, 2) == 0 ? kGrandfather : kWoman;
     }
     RestoreCharacter();
-    if (GetCharacterData(characterName) != nullptr) {
+    if (ContentBundles::GetCharacterData(std::string(characterName)) != nullptr) {
         const Mood mood = characterName == kWoman ? Mood::Wave : Mood::Talk;
         m_Character = TakeCharacter(*_CharAnchor, characterName, mood, {0, 0}, 0.86F).GetNode();
     }
@@ -67,7 +68,7 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
     missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
     missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);
     _AdObj->SetActive(true);
-    UI_ThreeMatch::Instance().StartUI_Animation(false);
+    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
 void MissionPop::Click_MissionPop() const {
@@ -102,7 +103,7 @@ void MissionPop::AddMoves() const {
 void MissionPop::Mission_Pop() const {
     GetNode().Get<Banner_Pop>().Popup_pop();
     MatchManager::Instance().TutorialCheck();
-    UI_ThreeMatch::Instance().StartUI_Animation(true);
+    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
 } // namespace vessimor

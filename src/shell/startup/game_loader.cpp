@@ -19,12 +19,11 @@ namespace vessimor {
 namespace {
 
 void LoadTexts() {
-    constexpr int kEnglish = 1;
     TableDataManager& tables = TableDataManager::Instance();
     if (PlayerData().GamePlayFirst) {
         tables.LocalTextSetting(Native_Brige::GetLanguage());
     } else {
-        tables.SetLanguage(SecurityPlayerPrefs::GetInt("CurrenLanguage", kEnglish));
+        tables.LoadStoredLanguage();
     }
     tables.Load_LocalizingTable();
 }
@@ -64,7 +63,7 @@ void BuildStageList() {
 
 void PrewarmCharacters() {
     for (const std::string_view name : {kGrandfather, kWoman}) {
-        if (const Template* source = GetCharacterData(name)) {
+        if (const Template* source = DataManager::GetCharacterData(std::string(name))) {
             ObjectPool::Instance().CreatePool(*source, 1);
         }
     }
@@ -117,6 +116,9 @@ Routine GameLoader::GetStageAssetBundle() {
 
 void GameLoader::StartGame() {
     UI_Main::Instance().ProgressLoadingEnd();
+    if (GameManager& game = GameManager::Instance(); game.isPlayFromEditor) {
+        game.SetGameState(GAMESTATE::ThreeMatch);
+    }
 }
 
 } // namespace vessimor

@@ -1,5 +1,6 @@
 #include "shell/startup/splash.h"
 
+#include "data/time/timechk.h"
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "platform/files.h"
@@ -103,6 +104,7 @@ void Splash::OnClickClose() {
 
 Routine Splash::Co_Show() {
     tempUtility::setLoadingTimeStart();
+    World::Current().SceneRoot().AddChild("Timechk").Add<Timechk>();
     companylogo->SetScale(0.85F);
     TweenAlpha(*companylogo, 1, kLogoRiseSeconds / 3).Play();
     TweenScale(*companylogo, 1, kLogoRiseSeconds).SetEase(Ease::OutCubic).Play();

@@ -1,0 +1,59 @@
+#include "meta/map/world_map_ui.h"
+#include "meta/title/ui_main.h"
+#include "support/game_test.h"
+
+namespace vessimor {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+using WorldMap = GameTest;
+
+TEST_F(WorldMap, AFewRowsShowTheWholeRoadAndTheMarkerLeadsBack) {
+    LaunchOnMap(150);
+    Play({"tap stage_152"});
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_THROW(game->Do("tap my_position"), std::runtime_error);
+    Play({"wheel 360 600 500", "wait 3", "tap stage_1"});
+    EXPECT_FALSE(Map().nextplaychk);
+    Play({"back", "tap my_position", "wait 3", "tap stage_151"});
+    EXPECT_TRUE(Map().nextplaychk);
+    EXPECT_LE(Map().GetNode().FindAllInChildren<ScrollStageItem>().size(), 16);
+}
+
+TEST_F(WorldMap, ASavedFrontierOutOfRangeIsClampedAndARebuildMovesTheMarker) {
+    LaunchOnMap(-7);
+    EXPECT_EQ(Map().TotalnowStage, 0);
+    PlayerData().CurrentStage = 99999;
+    Map().Init();
+    EXPECT_THAT(VisibleTexts(), Contains("Stage 292"));
+    EXPECT_EQ(Map().GetNode().Find("Marker")->Parent()->Parent()->Name(), "stage_292");
+}
+
+TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
+    LaunchOnMap(3, {{"MyGold", "1000"}});
+    WorldMapUI::Instance().GoldSetting(99);
+    WorldMapUI::Instance().GoldSetting(5001);
+    game->Do("tap play");
+    EXPECT_EQ(PlayerData().MyGold, 6100);
+    EXPECT_THAT(VisibleTexts(), Contains("1,000"));
+    game->Settle();
+    EXPECT_THAT(VisibleTexts(), Contains("6,100"));
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_TRUE(GameManager::Instance().m_isTouch);
+}
+
+TEST_F(WorldMap, TheScreenClassFollowsTheWindowsShape) {
+    options.frameSize = {720, 1560};
+    LaunchOnMap(3);
+    EXPECT_TRUE(*UI_Main::_isUtraWideRatio_S);
+    EXPECT_NEAR(*UI_Main::_CameraSize, 7.15, 0.01);
+    options.frameSize = {720, 1280};
+    LaunchOnMap(3);
+    EXPECT_FALSE(*UI_Main::_IsWideRatio || *UI_Main::_isUtraWideRatio);
+}
+
+} // namespace
+
+} // namespace vessimor

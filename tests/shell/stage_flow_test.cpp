@@ -1,0 +1,226 @@
+#include "engine/goals/mission_manager.h"
+#include "platform/current.h"
+#include "platform/files.h"
+#include "shell/stage/game_continue_pop.h"
+#include "shell/stage/game_start_pop.h"
+#include "shell/wallet.h"
+#include "support/game_test.h"
+
+namespace vessimor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StageFlow : public GameTest {
+protected:
+    // Closes the goal dialog, and the lesson that may follow it.
+    void Begin() {
+        ASSERT_EQ(Open(), Dialogs{Popup::Mission});
+        Play({"tap start"});
+        while (MatchManager::Instance().Host.tutorial.IsTutorial()) {
+            Play({"back"});
+        }
+    }
+
+    void StartFromMap(const std::string& button = "play") {
+        Play({"tap " + button, "tap play"});
+        Begin();
+    }
+
+    // By swipes, taking the free continue as often as it is needed.
+    void PlayToResult() {
+        for (Play({"autoplay"}); Open() == Dialogs{Popup::Continue};) {
+            Play({"tap continue", "autoplay"});
+        }
+        ASSERT_EQ(Open(), Dialogs{Popup::GameResult});
+    }
+
+    static int StarGold(int first, int last) {
+        return first > last ? 0 : PriceOfRow(6 + first) + StarGold(first + 1, last);
+    }
+};
+
+TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
+    Launch();
+    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 2, 2));
+    for (int stage = 1; stage <= 3; ++stage) {
+        ASSERT_EQ(MatchManager::Instance().m_StageIndex, stage);
+        Begin();
+        PlayToResult();
+        Play({"tap next"});
+        ASSERT_EQ(Screen(), GAMESTATE::ThreeMatch);
+        Play({"tap play"});
+    }
+    Begin();
+    LoseStage();
+    Play({"tap continue"});
+    EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
+    Play({"tap pause", "tap resume", "back", "tap quit"});
+    ASSERT_EQ(Screen(), GAMESTATE::WorldMap);
+    const int gold = PlayerData().MyGold;
+    const int stars = PlayerData().MyStar;
+    EXPECT_GE(stars, 3);
+    Play({"back"});
+    game->Do("tap quit");
+    EXPECT_TRUE(game->GetWorld().IsQuitRequested());
+
+    Launch();
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_EQ(PlayerData().MyGold, gold);
+    EXPECT_EQ(PlayerData().MyStar, stars);
+    EXPECT_EQ(Map().GetStageClearState(2), StageClearState::Completed);
+    EXPECT_EQ(Map().GetStageClearState(3), StageClearState::Playable);
+    EXPECT_EQ(Map().GetStageClearState(4), StageClearState::Inaccessible);
+}
+
+TEST_F(StageFlow, AFailedFirstStageEndsOnTheMapUncleared) {
+    Launch({{"MyItem1", "7"}});
+    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 7, 2));
+    Begin();
+    LoseStage();
+    Play({"tap end", "back"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_EQ(Map().GetStageClearState(0), StageClearState::Playable);
+    Launch();
+    EXPECT_FALSE(PlayerData().GamePlayFirst);
+    EXPECT_EQ(Map().TotalnowStage, 0);
+}
+
+TEST_F(StageFlow, OnlyNewStarsPayAndTheFrontierMovesOnce) {
+    LaunchOnMap(4);
+    StartFromMap();
+    WinStage(2);
+    EXPECT_EQ(PlayerData().MyGold, StarGold(1, 2));
+    Play({"tap retry", "tap play"});
+    Begin();
+    WinStage(1);
+    Play({"back"});
+    EXPECT_EQ(PlayerData().MyGold, StarGold(1, 2));
+    EXPECT_EQ(Map().TotalnowStage, 5);
+    EXPECT_THAT(Open(), IsEmpty());
+
+    StartFromMap("stage_5");
+    WinStage(3);
+    Play({"tap next"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_EQ(PlayerData().MyGold, StarGold(1, 3));
+    EXPECT_EQ(PlayerData().MyStar, 3);
+    EXPECT_EQ(Map().TotalnowStage, 5);
+}
+
+TEST_F(StageFlow, AClearIsKeptWhenTheGameEndsOnItsResult) {
+    LaunchOnMap(4);
+    StartFromMap();
+    WinStage(1);
+    Launch();
+    EXPECT_EQ(Map().TotalnowStage, 5);
+    EXPECT_EQ(PlayerData().MyGold, StarGold(1, 1));
+}
+
+TEST_F(StageFlow, ATapSkipsTheResultsShowToTheSameTotals) {
+    LaunchOnMap(4);
+    StartFromMap();
+    MatchManager::Instance().GameScore = 9'000'000;
+    game->Do("dialog 18");
+    game->Wait(0.8F);
+    game->Do("tap skip");
+    EXPECT_THAT(VisibleTexts(), Contains("+" + std::to_string(StarGold(1, 3))));
+    Play({"tap next"});
+    EXPECT_EQ(PlayerData().MyGold, StarGold(1, 3));
+    EXPECT_EQ(Open(), Dialogs{Popup::GameStart});
+}
+
+TEST_F(StageFlow, APaidContinueRisesInPriceAndIsPaidOnce) {
+    LaunchOnMap(20, {{"MyGold", "2500"}});
+    StartFromMap();
+    int gold = 2500;
+    for (const int row : {1, 2}) {
+        LoseStage();
+        game->Do("tap continue");
+        EXPECT_THAT(ReachableButtons(), IsEmpty());
+        Play({"back"});
+        gold -= PriceOfRow(row);
+        EXPECT_EQ(PlayerData().MyGold, gold);
+        EXPECT_THAT(Open(), IsEmpty());
+    }
+    LoseStage();
+    Play({"tap continue"});
+    EXPECT_EQ(PlayerData().MyGold, gold);
+    EXPECT_EQ(Open().size(), 2);
+    Play({"back"});
+
+    Popup_Manager::Instance().Get<GameContinuePop>(Popup::Continue).replayclick();
+    game->Settle();
+    EXPECT_EQ(Open(), Dialogs{Popup::Mission});
+    EXPECT_EQ(MatchManager::Instance().GameScore, 0);
+}
+
+TEST_F(StageFlow, BoostersAreBoughtChosenAndSpentOnlyByStarting) {
+    LaunchOnMap(11, {{"MyGold", "1400"}, {"MyBoosterItemCnt0", "0"}});
+    Play({"tap play", "tap Item1"});
+    game->Do("tap buy");
+    Play({"wait 0", "tap Item1", "tap Item3", "back"});
+    EXPECT_EQ(PlayerData().MyGold, 100);
+    EXPECT_THAT(PlayerData().MyBoosterItemCnt, ElementsAre(3, 3, 3));
+
+    Play({"tap play", "tap Item2", "tap Item3", "tap Item2", "tap play"});
+    EXPECT_THAT(PlayerData().MyBoosterItemCnt, ElementsAre(3, 3, 2));
+    Begin();
+    EXPECT_EQ(MatchManager::Instance().GetItemBoards(ItemType::Rainbow).size(), 1);
+}
+
+TEST_F(StageFlow, AFifthFirstClearGivesOneOfEachBooster) {
+    LaunchOnMap(21, {{"BoosterGauage", "4"}});
+    StartFromMap();
+    WinStage(1);
+    Play({"tap next"});
+    EXPECT_THAT(PlayerData().MyBoosterItemCnt, ElementsAre(4, 4, 4));
+    EXPECT_EQ(PlayerData().BoosterGauage, 0);
+}
+
+TEST_F(StageFlow, AStageThatCannotBeLoadedLeavesThePlayerOnTheMapWithEveryBooster) {
+    LaunchOnMap(11);
+    Play({"tap play", "tap Item1"});
+    Popup_Manager::Instance().Get<GameStartPop>(Popup::GameStart).SetInfo({}, 0, 998);
+    Play({"tap play"});
+    EXPECT_EQ(Open(), Dialogs{Popup::Notice});
+    EXPECT_THAT(PlayerData().MyBoosterItemCnt, ElementsAre(3, 3, 3));
+    EXPECT_THROW(game->Do("stage 1 " + home.Write("bad.txt", "{")), std::runtime_error);
+    Play({"tap ok"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+}
+
+TEST_F(StageFlow, ComingBackPausesTheStageAndBackingOutOfARestartGoesToTheMap) {
+    LaunchOnMap(4);
+    StartFromMap();
+    Play({"pause", "resume"});
+    EXPECT_EQ(Open(), Dialogs{Popup::Pause});
+    MatchManager::Instance().m_CSD.limit_Move = 5;
+    Play({"tap music", "tap retry", "back"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_EQ(Map().TotalnowStage, 4);
+    EXPECT_EQ(GameData::SSD_GetData(5).FailCount, 1);
+    Launch();
+    EXPECT_FALSE(PlayerData().Bg_Snd);
+}
+
+TEST_F(StageFlow, TheRoadEndsAtTheLastStage) {
+    LaunchOnMap(291);
+    StartFromMap();
+    WinStage(3);
+    Play({"tap next"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    Launch();
+    EXPECT_THAT(VisibleTexts(), Contains("Stage 292"));
+    StartFromMap();
+    EXPECT_EQ(MatchManager::Instance().m_StageIndex, 292);
+    WinStage(1);
+    Play({"back"});
+    EXPECT_EQ(PlayerData().CurrentStage, 292);
+}
+
+} // namespace
+
+} // namespace vessimor
