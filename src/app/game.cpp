@@ -7,7 +7,7 @@
 #include "presentation/widgets/button_animation.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
-#include "shell/ad_gates.h"
+#include "shell/service_wiring.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/hud/ui_three_match.h"
@@ -35,7 +35,7 @@ UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
 void BuildGameScene(Node& scene) {
     ProvideCharacters();
     auto& game = scene.AddChild("GameManager").Add<GameManager>();
-    game.GetNode().Add<AdGates>();
+    ConnectServices(game);
     UIButton::OnAnyClick->Subscribe(game, ButtonAniManager::MakeButtonClickSound);
     ButtonAniManager::WasNoticeShown = [] { return GameManager::Exists() && GameManager::Instance().m_specialPopchk; };
 

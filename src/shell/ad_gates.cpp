@@ -75,7 +75,7 @@ void AdGates::AddFreePopSetting() {
 
 void AdGates::ShowInterstitial() {
     ++m_fulladdisplaycnt;
-    AdManager::Instance().FullAd_Show();
+    AdManager::FullAd_Show();
 }
 
 } // namespace vessimor

@@ -87,17 +87,17 @@ void GameManager::GameSetting() {
 void GameManager::OnStart() {
     AgePanel::StoreAge("");
     SetGameState(GAMESTATE::Main);
-    FirebaseManager::Instance().initCloudMessaging();
+    FirebaseManager::initCloudMessaging();
     GetNode().Add<GameLoader>().Begin();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         FirebaseManager::Instance().endSessionTime();
-        PluginManager::GetInstance().ADB_pause();
+        PluginManager::ADB_pause();
     } else {
         FirebaseManager::Instance().startSessionTime();
-        PluginManager::GetInstance().ADB_resume();
+        PluginManager::ADB_resume();
     }
 }
 

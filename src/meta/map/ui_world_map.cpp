@@ -59,7 +59,7 @@ Camera& UI_WorldMap::BuildGround(Node& scene) {
 
 void UI_WorldMap::StartUI() {
     GameManager& game = GameManager::Instance();
-    AdManager::Instance().ShowBanner(false);
+    AdManager::ShowBanner(false);
     game.m_specialmissionchk = game.m_specialmissionstart = game.m_adsRewardchk = false;
     Popup_Manager::Instance().Init();
     if (TimeManager& time = TimeManager::Instance(); !time.timemanagerInitchk) {

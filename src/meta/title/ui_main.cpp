@@ -78,7 +78,7 @@ void UI_Main::PlayClick() const {
         tempAppInfo::Build(GetNode().FindInParents<Camera>()->GetNode()).setLoadingTime(tempUtility::getLoadingTime());
     }
     FirebaseManager::Instance().startSessionTime();
-    PluginManager::GetInstance().ADB_start();
+    PluginManager::ADB_start();
     game.m_startCarport = true;
     loadingComplete();
     if (game.m_GameData.GamePlayFirst) {

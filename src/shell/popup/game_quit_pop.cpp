@@ -30,7 +30,7 @@ void GameQuitPop::Build() {
 void GameQuitPop::Init() {
     SecurityPlayerPrefs::Save();
     if (!PlayerData().AdsFreeChk) {
-        AdManager::Instance().ShowBanner(false);
+        AdManager::ShowBanner(false);
     }
 }
 

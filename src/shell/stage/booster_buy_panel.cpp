@@ -1,6 +1,5 @@
 #include "shell/stage/booster_buy_panel.h"
 
-#include "meta/map/world_map_ui.h"
 #include "presentation/sound/sound_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/game_manager.h"
@@ -59,7 +58,7 @@ void BoosterBuyPanel::BuyBoosterItem() {
         return;
     }
     FirebaseManager::Instance().logEvent(FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::useitem,
-                                         fmt::format("booster{}", SelectNum + 1), 0);
+                                         fmt::format("booster{}", SelectNum + 1));
     SoundManager::Instance().PlayEffect("buy");
     PlayerData().Add(PlayerData().MyBoosterItemCnt.at(SelectNum), kBoostersPerPurchase);
     OnBought.Raise();

@@ -47,7 +47,7 @@ void GameResultPop::Init() {
         [score = m_Result.nowscore] { return fmt::format("{} : {}", TextOf(kScoreText), WithThousands(score)); }));
     ResetShow();
     StartRoutine(ResultStarAni());
-    AdManager::Instance().ShowBanner(false);
+    AdManager::ShowBanner(false);
 }
 
 void GameResultPop::BgClickEvent() {
@@ -71,7 +71,7 @@ void GameResultPop::BgClickEvent() {
 void GameResultPop::nextlevelclick() const {
     GetNode().Get<Parent_Pop>().MoveToBottom();
     if (!PlayerData().AdsFreeChk) {
-        AdManager::Instance().ShowBanner(true);
+        AdManager::ShowBanner(true);
     }
 }
 

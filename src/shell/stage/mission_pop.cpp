@@ -9,7 +9,6 @@
 #include "services/ads/ad_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/characters.h"
-#include "shell/hud/ui_three_match.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
 #include "shell/stage/goal_row.h"
@@ -68,7 +67,6 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
     missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
     missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);
     _AdObj->SetActive(true);
-    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
 void MissionPop::Click_MissionPop() const {
@@ -84,7 +82,7 @@ void MissionPop::Click_MoveAdd_AD() {
                 self->AddMoves();
             }
         },
-        kAdLocation);
+        nullptr, FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::NONE, kAdLocation);
 }
 
 void MissionPop::RestoreCharacter() {
@@ -97,13 +95,12 @@ void MissionPop::AddMoves() const {
     _AdObj->SetActive(false);
     MissionManager::Instance().AD_MoveAddCnt(_ADMoveCount);
     GetNode().Get<Banner_Pop>().MoveToBottom();
-    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, kAdLocation, 0);
+    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, kAdLocation);
 }
 
 void MissionPop::Mission_Pop() const {
     GetNode().Get<Banner_Pop>().Popup_pop();
     MatchManager::Instance().TutorialCheck();
-    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
 } // namespace vessimor

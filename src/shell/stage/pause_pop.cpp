@@ -55,7 +55,7 @@ void PausePop::Init() {
 
 void PausePop::AfterClose() {
     if (!PlayerData().AdsFreeChk) {
-        AdManager::Instance().ShowBanner(true);
+        AdManager::ShowBanner(true);
     }
 }
 

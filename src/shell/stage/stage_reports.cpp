@@ -1,7 +1,6 @@
 #include "shell/stage/stage_host.h"
 
 #include "services/analytics/firebase_manager.h"
-#include "shell/game_manager.h"
 
 namespace vessimor {
 namespace {
@@ -16,8 +15,8 @@ void ReportStage(Param parameter, Value value, int stage) {
 
 // How far a player gets in a stage that they have not cleared before.
 void ReportProgress(const char* step, int stage) {
-    const Param who = PlayerData().GamePlayFirst ? Param::newuser : Param::user;
-    FirebaseManager::Instance().logEvent(Name::STAGE_LEVEL, who, step, stage);
+    const FirebaseManager& analytics = FirebaseManager::Instance();
+    analytics.logEvent(Name::STAGE_LEVEL, analytics.UserKind(), step, stage);
 }
 
 void ReportFirstClear(int stage) {
@@ -27,6 +26,7 @@ void ReportFirstClear(int stage) {
         FirebaseManager::Instance().logEvent(Name::STAGE_10_CLEAR, Param::user, "check", stage);
     } else if (stage == 15) {
         FirebaseManager::Instance().logEvent(Name::STAGE_15_CLEAR, Param::user, "check", stage);
+        FirebaseManager::TrackMilestone(FirebaseManager::Milestone::Stage15Cleared);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/native_brige.h"
-#include "services/network_time.h"
+#include "shell/startup/network_time.h"
 #include "shell/game_manager.h"
 
 #include <array>
@@ -42,7 +42,8 @@ void GetCurrentTime() {
     const DateTime now = GetNetworkTime();
     LogInfo("현재 시간 : {}", now.ToString());
     if (CountRetention(game.m_GameData, now)) {
-        FirebaseManager::Instance().logEvent(FB_EVENT_NAME::retention_d3, FB_EVENT_PARAM_NAME::user, "", 0);
+        FirebaseManager::Instance().logEvent(FB_EVENT_NAME::retention_d3, FB_EVENT_PARAM_NAME::user, "");
+        FirebaseManager::TrackMilestone(FirebaseManager::Milestone::RetentionD3);
     }
     ResetIfNewDay(game.m_GameData, now);
     game.dailyrewardchk = TakeHotTimeGift(game.m_GameData, now);

@@ -1,5 +1,9 @@
 #include "shell/startup/game_loader.h"
 
+#include "platform/current.h"
+#include "platform/network/network.h"
+#include "platform/settings.h"
+#include "platform/storage/bundle.h"
 #include "core/object_pool.h"
 #include "data/data_manager.h"
 #include "data/save/security_player_prefs.h"
@@ -111,7 +115,22 @@ Routine GameLoader::Process() {
 }
 
 Routine GameLoader::GetStageAssetBundle() {
-    co_return;
+    const std::string url = CurrentSettings().GetString("stage_bundle.url");
+    if (url.empty()) {
+        co_return;
+    }
+    const std::unique_ptr<Download> download = CurrentNetwork().StartDownload(url, Bundle::kMostBytes);
+    std::optional<HttpResult> result = download->Poll();
+    for (; !result; result = download->Poll()) {
+        LogInfo("Download Operation Progress : {}", download->Progress());
+        co_await NextStep();
+    }
+    if (!result->error.empty()) {
+        LogWarning("Failed to download AssetBundle: {}", result->error);
+    } else if (std::unique_ptr<Bundle> bundle = Bundle::Open(std::move(result->body))) {
+        GameManager::Instance().SetStageBundle(std::move(bundle));
+        LogInfo("Asset Bundle Download Succeeded");
+    }
 }
 
 void GameLoader::StartGame() {

@@ -11,7 +11,7 @@ public:
 
 private:
     Routine Process();
-    Routine GetStageAssetBundle();
+    static Routine GetStageAssetBundle();
     static void StartGame();
 };
 

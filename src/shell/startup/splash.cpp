@@ -1,5 +1,6 @@
 #include "shell/startup/splash.h"
 
+#include "platform/sdk/sdks.h"
 #include "data/time/timechk.h"
 #include "platform/clock.h"
 #include "platform/current.h"
@@ -68,7 +69,7 @@ void GoogleLogo::BuildScene(Node& scene) {
 
 void GoogleLogo::OnStart() {
     Starttime = CurrentClock().SecondsSinceStart();
-    PLAYVIDEO(VideoPath());
+    CurrentSdks().launcher.PlayVideo(VideoPath());
 }
 
 void GoogleLogo::OnUpdate() {
