@@ -21,6 +21,13 @@
 namespace vessimor {
 namespace {
 
+class NoLessons : public Component, public MatchTutorial {
+public:
+    bool IsTutorial() const override { return false; }
+    void StartStageTutorial(int /*stage*/) override {}
+    void Tutorial_End() override {}
+};
+
 // The board and its backdrop are shown and hidden with the HUD.
 UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
     Node& stage = scene.AddInactiveChild("ThreeMatch_Obj");
@@ -28,7 +35,7 @@ UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
     IngameShow::Build(stage, game, camera);
     UI_ThreeMatch& hud = UI_ThreeMatch::Build(canvas, stage, camera);
     Node& host = game.GetNode();
-    BuildMatch(stage, {hud, host.Add<StageScreens>(), TUTORIAL, host.Add<StageReports>()});
+    BuildMatch(stage, {hud, host.Add<StageScreens>(), host.Add<NoLessons>(), host.Add<StageReports>()});
     return hud;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/game_manager.h"
 
+#include "engine/match/stage_check.h"
+#include "platform/log.h"
 #include "core/object_pool.h"
 #include "data/data_manager.h"
 #include "data/save/security_player_prefs.h"
@@ -58,7 +60,11 @@ UI_Base& GameManager::RootOf(GAMESTATE state) const {
 
 std::optional<Stage> GameManager::LoadStage(int stage) const {
     std::optional<Stage> record = DataManager::LoadStage(stage, {_StageBundle.get()});
-    return record && MatchManager::CanPlay(*record) ? record : std::nullopt;
+    if (const std::optional<std::string> reason = record ? WhyUnplayable(*record) : std::nullopt) {
+        LogError("stage {} cannot be played: {}", stage, *reason);
+        return std::nullopt;
+    }
+    return record;
 }
 
 void GameManager::GameSetting() {

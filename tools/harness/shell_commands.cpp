@@ -1,5 +1,6 @@
 #include "harness/commands.h"
 
+#include "engine/match/stage_check.h"
 #include "data/data_manager.h"
 #include "engine/match/match_manager.h"
 #include "harness/playtest.h"
@@ -35,7 +36,7 @@ void StartStage(Playtest& game, const Arguments& arguments) {
     const int stage = arguments.Integer(0);
     WaitUntilLoaded(game);
     std::optional<Stage> record = stage > 0 ? ReadStage(stage, arguments) : std::nullopt;
-    if (!record || !MatchManager::CanPlay(*record)) {
+    if (!record || WhyUnplayable(*record)) {
         throw std::runtime_error("stage " + arguments.Word(0) + " is refused");
     }
     // By way of the map, which takes up a clear that the result dialog has left pending.

@@ -8,6 +8,7 @@ namespace vessimor {
 
 class StageScreens : public Component, public MatchScreens {
 public:
+    std::optional<Stage> LoadStage(int stage) const override;
     void ClearAdDisplay() override;
     StartBoosters TakeBoosters() override;
     void ShowGoals(const Stage& stage) override;

@@ -11,6 +11,10 @@
 
 namespace vessimor {
 
+std::optional<Stage> StageScreens::LoadStage(int stage) const {
+    return GameManager::Instance().LoadStage(stage);
+}
+
 void StageScreens::ClearAdDisplay() {
     AdGates::Instance().add_displaychk = false;
 }

@@ -1,5 +1,6 @@
 #include "shell/startup/splash.h"
 
+#include "scene/drawing/camera.h"
 #include "platform/sdk/sdks.h"
 #include "data/time/timechk.h"
 #include "platform/clock.h"
