@@ -1,5 +1,6 @@
 #include "harness/report.h"
 
+#include "harness/shell_report.h"
 #include "harness/pointer.h"
 #include "platform/log.h"
 #include "scene/world.h"
@@ -11,7 +12,7 @@ namespace vessimor {
 using Json = nlohmann::ordered_json;
 
 bool IsWaitingForPlayer() {
-    return !World::Current().SceneName().empty();
+    return AreScreensAtRest();
 }
 
 std::string DescribeGame(const std::optional<std::string>& error) {
@@ -20,11 +21,12 @@ std::string DescribeGame(const std::optional<std::string>& error) {
         buttons.push_back(button.name);
     }
     const Json texts = VisibleTexts();
-    const Json answer{
+    Json answer{
         {"ok", !error},           {"error", error ? Json(*error) : Json()},
         {"faults", FaultCount()}, {"scene", World::Current().SceneName()},
         {"buttons", buttons},     {"texts", texts},
     };
+    DescribeScreens(answer);
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
