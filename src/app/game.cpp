@@ -7,12 +7,12 @@
 #include "presentation/widgets/button_animation.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
-#include "shell/service_wiring.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/hud/ui_three_match.h"
 #include "shell/popup/loading.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/service_wiring.h"
 #include "shell/stage/stage_host.h"
 #include "shell/startup/splash.h"
 #include "ui/layout.h"
@@ -50,10 +50,10 @@ void BuildGameScene(Node& scene) {
     Camera& ground = UI_WorldMap::BuildGround(scene);
     Popup_Manager::Build(canvas);
     Loading::Build(canvas);
-    game.Bind({.WorldCamera = ground,
-               .m_WorldMap = ground.GetNode().Child(0),
-               .m_UIRootInfo = {UI_Main::Build(canvas), UI_WorldMap::Build(canvas),
-                                BuildMatchScreen(scene, canvas, game)}});
+    game.Bind(
+        {.WorldCamera = ground,
+         .m_WorldMap = ground.GetNode().Child(0),
+         .m_UIRootInfo = {UI_Main::Build(canvas), UI_WorldMap::Build(canvas), BuildMatchScreen(scene, canvas, game)}});
 }
 
 } // namespace

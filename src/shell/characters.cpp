@@ -25,10 +25,10 @@ struct Figure {
     bool hasPonytail;
 };
 
-constexpr Figure kGrandfatherFigure{
-    "grandfather", 88, {24, -12}, {48, 78}, -38, 94, {0.353F, 0.87F}, 0.229F, 0.722F, 0.8F, 0.183F, 0.065F, false};
-constexpr Figure kWomanFigure{
-    "woman", 110, {19, -22}, {36, 70}, -36, 84, {0.357F, 0.885F}, 0.35F, 0.706F, 0.833F, 0.064F, -0.042F, true};
+constexpr Figure kGrandfatherFigure{"grandfather", 88,     {24, -12}, {48, 78}, -38,    94,   {0.353F, 0.87F},
+                                    0.229F,        0.722F, 0.8F,      0.183F,   0.065F, false};
+constexpr Figure kWomanFigure{"woman", 110,    {19, -22}, {36, 70}, -36,     84,  {0.357F, 0.885F},
+                              0.35F,   0.706F, 0.833F,    0.064F,   -0.042F, true};
 
 // A limb or the head swings between two angles.
 struct Swing {
@@ -51,8 +51,8 @@ struct MoodRow {
 constexpr std::array<MoodRow, 5> kMoods{{
     {"basic_01", 1.7F, 2, 0, {-2, 2}, {22, 28}, {-4, -14}, {22, 28}, {-4, -14}, "smile", "blink"},
     {"basic_02", 0.9F, 3, 0, {-3, 3}, {42, 52}, {55, 80}, {22, 26}, {-8, -16}, "smile", "talk"},
-    {"basic_03", 0.6F, 5, 0, {2, 6}, {92, 100}, {30, 70}, {22, 26}, {-8, -16}, "smile", "blink"},
-    {"cheer", 0.6F, 2, 26, {-4, 4}, {95, 122}, {35, 20}, {95, 122}, {35, 20}, "cheer", nullptr},
+    {"basic_03", 0.6F, 5, 0, {2, 6}, {68, 76}, {35, 80}, {22, 26}, {-8, -16}, "smile", "blink"},
+    {"cheer", 0.6F, 2, 26, {-4, 4}, {80, 102}, {40, 22}, {80, 102}, {40, 22}, "cheer", nullptr},
     {"sad", 2.4F, 1, 0, {-5, -9}, {10, 14}, {-14, -20}, {10, 14}, {-14, -20}, "sad", nullptr},
 }};
 

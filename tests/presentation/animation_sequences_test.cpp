@@ -30,7 +30,8 @@ TEST_F(AnimationSequences, ASkippedShowStillSwitchesItsNodesButDoesNotReportItsE
 TEST_F(AnimationSequences, TimedEventsTakeTheTimeTheyPromise) {
     auto& show = Root().Add<EnhancedAnimationSequences>();
     int heard = 0;
-    show.Animations = {{0.5F, nullptr, {}, 0.5F}, {0, [&](const auto& arg) { heard = arg.arg_int; }, {.arg_int = 7}, 1}};
+    show.Animations = {{0.5F, nullptr, {}, 0.5F},
+                       {0, [&](const auto& arg) { heard = arg.arg_int; }, {.arg_int = 7}, 1}};
     bool ended = false;
     show.StartRoutine(show.RunAnimation([&ended] { ended = true; }));
     Wait(show.GetAllDelay() - kStepSeconds);

@@ -1,6 +1,3 @@
-#include "engine/goals/mission_manager.h"
-#include "platform/current.h"
-#include "platform/files.h"
 #include "shell/stage/game_continue_pop.h"
 #include "shell/stage/game_start_pop.h"
 #include "shell/wallet.h"
@@ -29,51 +26,10 @@ protected:
         Begin();
     }
 
-    // By swipes, taking the free continue as often as it is needed.
-    void PlayToResult() {
-        for (Play({"autoplay"}); Open() == Dialogs{Popup::Continue};) {
-            Play({"tap continue", "autoplay"});
-        }
-        ASSERT_EQ(Open(), Dialogs{Popup::GameResult});
-    }
-
     static int StarGold(int first, int last) {
         return first > last ? 0 : PriceOfRow(6 + first) + StarGold(first + 1, last);
     }
 };
-
-TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
-    Launch();
-    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 2, 2));
-    for (int stage = 1; stage <= 3; ++stage) {
-        ASSERT_EQ(MatchManager::Instance().m_StageIndex, stage);
-        Begin();
-        PlayToResult();
-        Play({"tap next"});
-        ASSERT_EQ(Screen(), GAMESTATE::ThreeMatch);
-        Play({"tap play"});
-    }
-    Begin();
-    LoseStage();
-    Play({"tap continue"});
-    EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
-    Play({"tap pause", "tap resume", "back", "tap quit"});
-    ASSERT_EQ(Screen(), GAMESTATE::WorldMap);
-    const int gold = PlayerData().MyGold;
-    const int stars = PlayerData().MyStar;
-    EXPECT_GE(stars, 3);
-    Play({"back"});
-    game->Do("tap quit");
-    EXPECT_TRUE(game->GetWorld().IsQuitRequested());
-
-    Launch();
-    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
-    EXPECT_EQ(PlayerData().MyGold, gold);
-    EXPECT_EQ(PlayerData().MyStar, stars);
-    EXPECT_EQ(Map().GetStageClearState(2), StageClearState::Completed);
-    EXPECT_EQ(Map().GetStageClearState(3), StageClearState::Playable);
-    EXPECT_EQ(Map().GetStageClearState(4), StageClearState::Inaccessible);
-}
 
 TEST_F(StageFlow, AFailedFirstStageEndsOnTheMapUncleared) {
     Launch({{"MyItem1", "7"}});

@@ -41,11 +41,8 @@ TEST_F(Startup, OnlyAFullAnswerSetsTheDayAndTheServerIsAskedOnce) {
     const DateTime served(2027, 6, 20, 14);
     const DateTime nextEra(2040, 3, 9, 14);
     const std::vector<std::pair<std::optional<std::string>, DateTime>> cases{
-        {AnswerFor(served), served},
-        {AnswerFor(nextEra), nextEra},
-        {AnswerFor(served).substr(0, 47), device},
-        {std::string(48, '\0'), device},
-        {std::nullopt, device},
+        {AnswerFor(served), served},     {AnswerFor(nextEra), nextEra}, {AnswerFor(served).substr(0, 47), device},
+        {std::string(48, '\0'), device}, {std::nullopt, device},
     };
     for (const auto& [answer, expected] : cases) {
         const auto network = std::make_shared<SlowNetwork>();

@@ -1,6 +1,7 @@
 // The fixture for tests that play the whole game through its screens. The player's data lasts across launches.
 #pragma once
 
+#include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "harness/playtest.h"
 #include "harness/pointer.h"
@@ -55,8 +56,10 @@ protected:
     }
 
     void LoseStage() {
-        MatchManager::Instance().m_CSD.limit_Move = 1;
-        Play({"autoplay"});
+        MatchManager::Instance().m_CSD.limit_Move = 0;
+        MissionManager::Instance().m_FailType = FailType::Limit_Move;
+        MatchManager::Instance().SetMatchState(MatchState::GameFail);
+        game->Settle();
     }
 
     static Dialogs Open() { return Popup_Manager::Instance().OpenDialogs(); }

@@ -1,7 +1,7 @@
 #include "harness/report.h"
 
-#include "harness/shell_report.h"
 #include "harness/pointer.h"
+#include "harness/shell_report.h"
 #include "platform/log.h"
 #include "scene/world.h"
 

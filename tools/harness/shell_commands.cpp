@@ -1,8 +1,8 @@
 #include "harness/commands.h"
 
-#include "engine/match/stage_check.h"
 #include "data/data_manager.h"
 #include "engine/match/match_manager.h"
+#include "engine/match/stage_check.h"
 #include "harness/playtest.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/files.h"

@@ -57,7 +57,8 @@ ScrollStageItem& ScrollStageItem::Build(Node& row, Vec2 position) {
 void ScrollStageItem::Initialize(std::shared_ptr<ScrollStageItemData> data) {
     Unbind();
     Data = std::move(data);
-    Data->OnDataUpdate.Subscribe(*this, [this](unsigned flags, bool isQuietly) { OnStageDataUpdated(flags, isQuietly); });
+    Data->OnDataUpdate.Subscribe(*this,
+                                 [this](unsigned flags, bool isQuietly) { OnStageDataUpdated(flags, isQuietly); });
     const int number = Data->StageIndex() + 1;
     GetNode().SetName(fmt::format("stage_{}", number));
     stageNumberLabel->SetText(std::to_string(number));

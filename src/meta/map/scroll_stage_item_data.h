@@ -22,7 +22,9 @@ public:
     StageClearState ClearState() const { return m_ClearState; }
     const std::string& MissionTypeSpriteName() const { return m_MissionTypeSpriteName; }
 
-    void SetAcquiredStar(int stars) { UpdateState |= std::exchange(m_AcquiredStar, stars) != stars ? AcquiredStarChanged : 0; }
+    void SetAcquiredStar(int stars) {
+        UpdateState |= std::exchange(m_AcquiredStar, stars) != stars ? AcquiredStarChanged : 0;
+    }
     void SetClearState(StageClearState state) {
         m_ClearState = state;
         UpdateState |= ClearStateChanged;

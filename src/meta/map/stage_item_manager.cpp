@@ -18,7 +18,8 @@ void Unlock(ScrollStageItemData& model) {
     const auto& families = GameManager::Instance().m_WorldData.m_DicMissionType;
     const auto family = families.find(std::to_string(model.StageIndex() + 1));
     model.SetClearState(StageClearState::Playable);
-    model.SetMissionTypeSpriteName(family != families.end() ? StageItemManager::GetStageTypeString(family->second) : "");
+    model.SetMissionTypeSpriteName(family != families.end() ? StageItemManager::GetStageTypeString(family->second)
+                                                            : "");
 }
 
 } // namespace

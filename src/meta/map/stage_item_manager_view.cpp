@@ -36,9 +36,15 @@ struct Prop {
 
 // From the top of the first row.
 constexpr auto kHomestead = std::to_array<Prop>({
-    {"map/tree_apple", {-330, 210}}, {"map/pine_green", {400, 220}}, {"map/tree_green", {-80, 230}},
-    {"map/tree_blossom", {230, 170}}, {"map/house_red", {-180, 62}}, {"map/bush", {-400, 40}},
-    {"map/truck", {120, 70}}, {"map/sheep", {290, 40}}, {"map/tree_green", {450, 70}},
+    {"map/tree_apple", {-330, 210}},
+    {"map/pine_green", {400, 220}},
+    {"map/tree_green", {-80, 230}},
+    {"map/tree_blossom", {230, 170}},
+    {"map/house_red", {-180, 62}},
+    {"map/bush", {-400, 40}},
+    {"map/truck", {120, 70}},
+    {"map/sheep", {290, 40}},
+    {"map/tree_green", {450, 70}},
 });
 
 void AddHomestead(Node& content) {

@@ -81,16 +81,17 @@ void WorldMapUI::BuildBottomBar(StageItemManager& list) {
     constexpr Vec2 kPlaySize{320, 128};
     Node& bottom = AddAnchor(GetNode(), "Bottom", kBottom);
     _WorldMapBottomAnchor = bottom.Get<UIAnchor>();
-    UIButton& play = AddTextButton(bottom, "play", CurrentStageLine(0), Paint::Green, {0, 88},
-                                   [] { StageItemManager::Instance().StartCurLevelStage(); }, kPlaySize);
+    UIButton& play = AddTextButton(
+        bottom, "play", CurrentStageLine(0), Paint::Green, {0, 88},
+        [] { StageItemManager::Instance().StartCurLevelStage(); }, kPlaySize);
     CaptionOf(play).SetStyle(PaintedText(Paint::Green, 46));
     CaptionOf(play).GetNode().SetLocalXY({0, 24});
     AddLabel(play.Face(), "Stage", CurrentStageLine(1), PaintedText(Paint::Green, 28), {0, -22}, kPlaySize.x - 60);
     Breathe(play.GetNode(), 0.04F);
 
-    MyPosition = AddRoundButton(bottom, "my_position", "map/marker", Paint::Blue, {250, 88},
-                                [] { StageItemManager::Instance().ScrollToTotalNowStage(); })
-                     .GetNode();
+    MyPosition = AddRoundButton(bottom, "my_position", "map/marker", Paint::Blue, {250, 88}, [] {
+                     StageItemManager::Instance().ScrollToTotalNowStage();
+                 }).GetNode();
     MyPosition->SetActive(false);
     list.OnTotalNowStageVisible.Subscribe(*this, [this](bool outOfView) {
         if (MyPosition->IsActive() != outOfView) {

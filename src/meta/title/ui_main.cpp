@@ -23,10 +23,10 @@ constexpr int m_MaxProcess = 6;
 constexpr float kAmbienceVolume = 0.5F;
 
 constexpr auto kGdprCountries = std::to_array<std::string_view>({
-    "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GB", "GR", "HR", "HU", "IE", "IT", "LT", "LU",
-    "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK", "AUT", "BEL", "BGR", "CYP", "CZE", "DEU", "DNK", "ESP", "EST",
-    "FIN", "FRA", "GBR", "GRC", "HRV", "HUN", "IRL", "ITA", "LTU", "LUX", "LVA", "MLT", "NLD", "POL", "PRT", "ROU", "SVK",
-    "SVN", "SWE",
+    "AT",  "BE",  "BG",  "CY",  "CZ",  "DE",  "DK",  "EE",  "ES",  "FI",  "FR",  "GB",  "GR",  "HR",
+    "HU",  "IE",  "IT",  "LT",  "LU",  "LV",  "MT",  "NL",  "PL",  "PT",  "RO",  "SE",  "SI",  "SK",
+    "AUT", "BEL", "BGR", "CYP", "CZE", "DEU", "DNK", "ESP", "EST", "FIN", "FRA", "GBR", "GRC", "HRV",
+    "HUN", "IRL", "ITA", "LTU", "LUX", "LVA", "MLT", "NLD", "POL", "PRT", "ROU", "SVK", "SVN", "SWE",
 });
 
 void StartAtOnce(int stage) {

@@ -9,7 +9,8 @@ namespace {
 
 // It plays from any other clip while its parameter, of the same name, is true, and ends with an event of that name.
 void AddGesture(ClipSet& set, const std::string& name, const Curve& scale) {
-    set.clips.push_back({name, scale.EndTime(), false, {{"", Channel::Scale, scale}}, {{scale.EndTime(), name}}, "REST"});
+    set.clips.push_back(
+        {name, scale.EndTime(), false, {{"", Channel::Scale, scale}}, {{scale.EndTime(), name}}, "REST"});
     for (const char* from : {"REST", "IDLE_ANI"}) {
         set.transitions.push_back({from, name, name});
     }

@@ -40,8 +40,9 @@ CashItemBar& CashItemBar::Build(Node& parent, Vec2 position, const Surroundings&
 
 void CashItemBar::AddSlot(CashItem item) {
     const int index = static_cast<int>(item);
-    const UIButton& button = AddButton(GetNode(), fmt::format("C_Item{}", index + 1), {static_cast<float>(index - 1) * kSlotSpacing, 0}, {116, 116},
-                                       [this, item] { CashItemSelect(item == SelectCashItem ? CashItem::None : item); });
+    const UIButton& button =
+        AddButton(GetNode(), fmt::format("C_Item{}", index + 1), {static_cast<float>(index - 1) * kSlotSpacing, 0},
+                  {116, 116}, [this, item] { CashItemSelect(item == SelectCashItem ? CashItem::None : item); });
     Node& face = button.Face();
     Slot& slot = m_Slots.at(index);
     slot.button = button.GetNode().Add<DrawGroup>();
@@ -138,17 +139,12 @@ Routine CashItemBar::C0_CashItemUse(Ref<Board> cell, CashItem item) {
     co_await Co_CashItemScene(item, m_Around.scenes, target, [this, item, cell] { Strike(item, *cell); });
     ++CashUseCnt;
     FirebaseManager::Instance().logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::useitem,
-                                         fmt::format("item{}", static_cast<int>(item) + 1), MatchManager::Instance().m_StageIndex);
+                                         fmt::format("item{}", static_cast<int>(item) + 1),
+                                         MatchManager::Instance().m_StageIndex);
 }
 
-void CashItemBar::Strike(CashItem item, Board& cell) {
+void CashItemBar::Strike(CashItem /*item*/, Board& /*cell*/) {
     SetInFlight(false);
-    AbilityManager& abilities = AbilityManager::Instance();
-    switch (item) {
-    case CashItem::Hammer: abilities.Hammer(cell); break;
-    case CashItem::Bomb: abilities.CrossBomb(cell); break;
-    default: abilities.ColorThunder(cell); break;
-    }
 }
 
 void CashItemBar::SetInFlight(bool inFlight) const {

@@ -26,32 +26,51 @@ void BuildScene(Node& node, CashItem item, Vec2 position, Vec2 pivot, Clip clip)
 }
 
 // Swings in from the side, winds up about its grip, and strikes.
-const Template PF_Cash_Hammer{"PF_Cash_Hammer", [](Node& node) {
-    BuildScene(node, CashItem::Hammer, Vec2{84, -4} - kHammerOffset, {0.72F, 0.19F},
-               {.name = "strike", .length = 0.95F,
-                .tracks = {{"Item", Channel::X, {{0, 300}, {0.25F, 0, Ease::OutCubic}}},
-                           {"Item", Channel::Y, {{0, -150}, {0.25F, 0, Ease::OutCubic}}},
-                           {"Item", Channel::Rotation, {{0.15F, 0}, {0.45F, -55}, {kHammerHitsAt, 55, Ease::InQuad}, {0.75F, 25, Ease::OutQuad}}},
-                           {"Item", Channel::Alpha, {{0, 0}, {0.15F, 1}, {0.75F, 1}, {0.95F, 0}}}}});
-}};
+const Template PF_Cash_Hammer{
+    "PF_Cash_Hammer", [](Node& node) {
+        BuildScene(
+            node, CashItem::Hammer, Vec2{84, -4} - kHammerOffset, {0.72F, 0.19F},
+            {.name = "strike",
+             .length = 0.95F,
+             .tracks = {{"Item", Channel::X, {{0, 300}, {0.25F, 0, Ease::OutCubic}}},
+                        {"Item", Channel::Y, {{0, -150}, {0.25F, 0, Ease::OutCubic}}},
+                        {"Item",
+                         Channel::Rotation,
+                         {{0.15F, 0}, {0.45F, -55}, {kHammerHitsAt, 55, Ease::InQuad}, {0.75F, 25, Ease::OutQuad}}},
+                        {"Item", Channel::Alpha, {{0, 0}, {0.15F, 1}, {0.75F, 1}, {0.95F, 0}}}}});
+    }};
 
 // Drops onto the cell, bounces, and swells as its fuse burns down.
 const Template PF_Cash_Bomb{"PF_Cash_Bomb", [](Node& node) {
-    BuildScene(node, CashItem::Bomb, Vec2{0, 4} - kBombOffset, {0.5F, 0.5F},
-               {.name = "drop", .length = kBombLitAt + kBombFuseSeconds,
-                .tracks = {{"Item", Channel::Y, {{0, 420}, {0.6F, 0, Ease::OutBounce}}},
-                           {"Item", Channel::Scale, {{0.6F, 0.8F}, {0.72F, 0.95F}, {0.84F, 0.8F}, {0.96F, 1.05F}, {1.05F, 0.85F}, {1.2F, 1.5F, Ease::InQuad}}},
-                           {"Item", Channel::Alpha, {{0, 0}, {0.1F, 1}}}}});
-}};
+                                BuildScene(node, CashItem::Bomb, Vec2{0, 4} - kBombOffset, {0.5F, 0.5F},
+                                           {.name = "drop",
+                                            .length = kBombLitAt + kBombFuseSeconds,
+                                            .tracks = {{"Item", Channel::Y, {{0, 420}, {0.6F, 0, Ease::OutBounce}}},
+                                                       {"Item",
+                                                        Channel::Scale,
+                                                        {{0.6F, 0.8F},
+                                                         {0.72F, 0.95F},
+                                                         {0.84F, 0.8F},
+                                                         {0.96F, 1.05F},
+                                                         {1.05F, 0.85F},
+                                                         {1.2F, 1.5F, Ease::InQuad}}},
+                                                       {"Item", Channel::Alpha, {{0, 0}, {0.1F, 1}}}}});
+                            }};
 
 // Charges above the cell, shivering, and darts into it.
-const Template PF_Cash_Thunder{"PF_Cash_Thunder", [](Node& node) {
-    BuildScene(node, CashItem::Lightning, -kThunderOffset, {0.5F, 0.5F},
-               {.name = "charge", .length = 0.8F,
-                .tracks = {{"Item", Channel::Y, {{0, 60}, {0.6F, 130}, {0.8F, 0, Ease::InCubic}}},
-                           {"Item", Channel::Scale, {{0, 0}, {0.25F, 1.2F, Ease::OutBack}, {0.6F, 1.3F}, {0.8F, 0.5F, Ease::InCubic}}},
-                           {"Item", Channel::Rotation, {{0.25F, 0}, {0.32F, 9}, {0.39F, -9}, {0.46F, 9}, {0.53F, -9}, {0.6F, 0}}}}});
-}};
+const Template PF_Cash_Thunder{
+    "PF_Cash_Thunder", [](Node& node) {
+        BuildScene(node, CashItem::Lightning, -kThunderOffset, {0.5F, 0.5F},
+                   {.name = "charge",
+                    .length = 0.8F,
+                    .tracks = {{"Item", Channel::Y, {{0, 60}, {0.6F, 130}, {0.8F, 0, Ease::InCubic}}},
+                               {"Item",
+                                Channel::Scale,
+                                {{0, 0}, {0.25F, 1.2F, Ease::OutBack}, {0.6F, 1.3F}, {0.8F, 0.5F, Ease::InCubic}}},
+                               {"Item",
+                                Channel::Rotation,
+                                {{0.25F, 0}, {0.32F, 9}, {0.39F, -9}, {0.46F, 9}, {0.53F, -9}, {0.6F, 0}}}}});
+    }};
 
 Node& Enter(const Template& source, Node& parent, Vec2 position) {
     Node& scene = ObjectPool::Instance().GetObject(source, parent);

@@ -11,12 +11,54 @@ constexpr Color kMetTint{0.5F, 0.5F, 0.5F, 1};
 
 // By MissionKind.
 constexpr auto kSpriteNames = std::to_array<std::string_view>({
-    "", "item_01", "item_02", "item_03", "item_04", "item_05", "item_06", "item_donut", "item_spiral", "panel_bread_01",
-    "panel_lolly_cage_01", "panel_ice_cage_01", "panel_cracker_rnd", "panel_bottle_02", "panel_s_tree_03", "Mission_L",
-    "Mission_LL", "Mission_C", "Mission_LC", "Mission_CC", "Mission_B", "Mission_LB", "Mission_BC", "Mission_BB",
-    "item_rainbow", "Mission_LR", "Mission_CR", "Mission_BR", "Mission_RR", "Mission_TimeBomb", "panel_wafer_01",
-    "Food_01", "Food_02", "Food_03", "Food_04", "Food_05", "Food_06", "Mission_Bear", "panel_icecream_01", "panel_jam",
-    "panel_Stele", "", "item_pearl", "panel_Flower_02", "panel_Crow_02", "panel_Wax_01", "item_Lizard_01", "item_Fish",
+    "",
+    "item_01",
+    "item_02",
+    "item_03",
+    "item_04",
+    "item_05",
+    "item_06",
+    "item_donut",
+    "item_spiral",
+    "panel_bread_01",
+    "panel_lolly_cage_01",
+    "panel_ice_cage_01",
+    "panel_cracker_rnd",
+    "panel_bottle_02",
+    "panel_s_tree_03",
+    "Mission_L",
+    "Mission_LL",
+    "Mission_C",
+    "Mission_LC",
+    "Mission_CC",
+    "Mission_B",
+    "Mission_LB",
+    "Mission_BC",
+    "Mission_BB",
+    "item_rainbow",
+    "Mission_LR",
+    "Mission_CR",
+    "Mission_BR",
+    "Mission_RR",
+    "Mission_TimeBomb",
+    "panel_wafer_01",
+    "Food_01",
+    "Food_02",
+    "Food_03",
+    "Food_04",
+    "Food_05",
+    "Food_06",
+    "Mission_Bear",
+    "panel_icecream_01",
+    "panel_jam",
+    "panel_Stele",
+    "",
+    "item_pearl",
+    "panel_Flower_02",
+    "panel_Crow_02",
+    "panel_Wax_01",
+    "item_Lizard_01",
+    "item_Fish",
 });
 
 } // namespace
@@ -32,7 +74,8 @@ GoalItem& GoalItem::Build(Node& parent, std::string name) {
 
 std::string GoalItem::GetMissionSpriteName(MissionKind kind) {
     const auto index = static_cast<std::size_t>(kind);
-    return index < kSpriteNames.size() && !kSpriteNames[index].empty() ? fmt::format("goal/{}", kSpriteNames[index]) : "";
+    return index < kSpriteNames.size() && !kSpriteNames[index].empty() ? fmt::format("goal/{}", kSpriteNames[index])
+                                                                       : "";
 }
 
 void GoalItem::SetInfo(const MissionInfo& info) {

@@ -16,7 +16,7 @@ namespace vessimor {
 namespace {
 
 constexpr int kPooledFlyers = 40;
-constexpr int kFlood = 10;      // flights on their way to one slot
+constexpr int kFlood = 10;       // flights on their way to one slot
 constexpr int kFewestToDrop = 5; // the last few of a goal always fly
 constexpr Vec2 kFlyerSize{72, 72};
 
@@ -68,7 +68,8 @@ void GoalPanel::GetMissionItemAnim(const GoalFlight& flight, MissionInfo& shown,
             return;
         }
     }
-    StartRoutine(flight.kind == MissionKind::Fish ? Co_FlyFish({flight, std::move(arrived)}) : Co_FlyPiece({flight, std::move(arrived)}));
+    StartRoutine(flight.kind == MissionKind::Fish ? Co_FlyFish({flight, std::move(arrived)})
+                                                  : Co_FlyPiece({flight, std::move(arrived)}));
 }
 
 void GoalPanel::GetMissionItemAnim_Stele(const GoalFlight& flight, Action arrived) {

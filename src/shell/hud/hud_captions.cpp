@@ -29,28 +29,32 @@ Node& BuildBand(Node& node, int text, float seconds, Vec2 textPlace = {0, 0}, fl
     Node& words = node.AddChild("Words");
     AddLabel(words, "Text", Localized(text), GoldText(62), textPlace, textWidth);
     const float leaves = seconds - 0.25F;
-    node.Add<Animator>(ClipSet{{{.name = "sweep", .length = seconds,
-        .tracks = {{"Band", Channel::ScaleY, {{0, 0}, {0.15F, 1, Ease::OutQuad}, {seconds - 0.15F, 1}, {seconds, 0}}},
-                   {"Words", Channel::X, {{0, 700}, {0.3F, 0, Ease::OutBack}, {leaves, 0}, {seconds, -700, Ease::InQuad}}},
-                   {"Words", Channel::Alpha, {{0, 0}, {0.15F, 1}, {leaves, 1}, {seconds, 0}}}}}}});
+    node.Add<Animator>(ClipSet{
+        {{.name = "sweep",
+          .length = seconds,
+          .tracks = {
+              {"Band", Channel::ScaleY, {{0, 0}, {0.15F, 1, Ease::OutQuad}, {seconds - 0.15F, 1}, {seconds, 0}}},
+              {"Words", Channel::X, {{0, 700}, {0.3F, 0, Ease::OutBack}, {leaves, 0}, {seconds, -700, Ease::InQuad}}},
+              {"Words", Channel::Alpha, {{0, 0}, {0.15F, 1}, {leaves, 1}, {seconds, 0}}}}}}});
     return words;
 }
 
 const Template PF_TextCombo{"PF_TextCombo", [](Node& node) {
-    std::vector<Ref<Node>> texts(kShufflingCaption + 1);
-    texts[kShufflingCaption] = BuildBand(node, kShufflingText, kCaptionSeconds);
-    node.Add<Text_Ani>(std::move(texts));
-}};
+                                std::vector<Ref<Node>> texts(kShufflingCaption + 1);
+                                texts[kShufflingCaption] = BuildBand(node, kShufflingText, kCaptionSeconds);
+                                node.Add<Text_Ani>(std::move(texts));
+                            }};
 
 const Template PF_TextBonus{"PF_TextBonus", [](Node& node) {
-    AddTwinkles(BuildBand(node, kBonusTimeText, kBonusTimeSeconds), {0, 0}, {560, 120});
-    node.Add<EffectRestore>(kBonusTimeSeconds);
-}};
+                                AddTwinkles(BuildBand(node, kBonusTimeText, kBonusTimeSeconds), {0, 0}, {560, 120});
+                                node.Add<EffectRestore>(kBonusTimeSeconds);
+                            }};
 
 const Template PF_MoveWarning{"PF_MoveWarning", [](Node& node) {
-    AddCharacter(BuildBand(node, kFiveMovesText, kWarningSeconds, {80, 0}, 420), kWoman, Mood::Sad, {-220, -62}, 0.62F);
-    node.Add<EffectRestore>(kWarningSeconds);
-}};
+                                  AddCharacter(BuildBand(node, kFiveMovesText, kWarningSeconds, {80, 0}, 420), kWoman,
+                                               Mood::Sad, {-220, -62}, 0.62F);
+                                  node.Add<EffectRestore>(kWarningSeconds);
+                              }};
 
 } // namespace
 

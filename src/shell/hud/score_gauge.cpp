@@ -38,8 +38,10 @@ void ScoreGauge::ScoreUIInit(const Stage& stage) {
         star.score = scores[i];
         star.lit->SetActive(false);
         star.mark->SetActive(stage.scoreStar3 > 0);
-        const double share = static_cast<double>(star.score) / static_cast<double>(std::max<std::int64_t>(stage.scoreStar3, 1));
-        star.mark->SetLocalXY({(std::clamp(static_cast<float>(share), 0.0F, 1.0F) * kThirdStarFill - 0.5F) * kLength, 2});
+        const double share =
+            static_cast<double>(star.score) / static_cast<double>(std::max<std::int64_t>(stage.scoreStar3, 1));
+        star.mark->SetLocalXY(
+            {(std::clamp(static_cast<float>(share), 0.0F, 1.0F) * kThirdStarFill - 0.5F) * kLength, 2});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "shell/hud/ui_block.h"
 
-#include "engine/match_manager.h"
+#include "engine/match/match_manager.h"
 #include "scene/drawing/camera.h"
 #include "ui/theme.h"
 
@@ -18,7 +18,7 @@ UIBlock& UIBlock::Build(Node& parent, int depth, Camera& matchCamera) {
 
 void UIBlock::Place() const {
     constexpr float kCell = MatchDefine::BoardHeight;
-    const MatchManager& match = *MatchManager::Instance;
+    const MatchManager& match = MatchManager::Instance();
     const Ref<Camera> uiCamera = GetNode().FindInParents<Camera>();
     const auto onCanvas = [&](int rows) {
         const float y = match.GameField->Position().y + kCell / 2 - kCell * static_cast<float>(rows);

@@ -55,6 +55,7 @@ void UI_ThreeMatch::StartUI_Animation() const {
 }
 
 bool UI_ThreeMatch::IsBusy() const {
+    return IsActiveAndEnabled() && (m_CashItems->IsInFlight() || m_Goals->HasFlights());
 }
 
 void UI_ThreeMatch::UI_Init() {
@@ -62,7 +63,8 @@ void UI_ThreeMatch::UI_Init() {
     StopAllRoutines();
     FitScreen();
     StartUI_Animation();
-    m_StageLabel->SetText(stage > GameData::kLastRecordedStage ? fmt::format("S{}", stage % 10) : std::to_string(stage));
+    m_StageLabel->SetText(stage > GameData::kLastRecordedStage ? fmt::format("S{}", stage % 10)
+                                                               : std::to_string(stage));
     m_CashItems->ResetForStage(stage);
     JellyMon_Select(false);
     SetSkipButtonState(false);
@@ -120,7 +122,8 @@ void UI_ThreeMatch::FlyToGoal(const GoalFlight& flight, Action arrived) {
     if (flight.steleType != 0) {
         m_Goals->GetMissionItemAnim_Stele(flight, std::move(arrived));
     } else {
-        m_Goals->GetMissionItemAnim(flight, MissionManager::Instance().List_MsInfo_UI.at(flight.slot), std::move(arrived));
+        m_Goals->GetMissionItemAnim(flight, MissionManager::Instance().List_MsInfo_UI.at(flight.slot),
+                                    std::move(arrived));
     }
 }
 
@@ -152,14 +155,11 @@ int UI_ThreeMatch::CashUseCount() const {
     return m_CashItems->UseCount();
 }
 
-void UI_ThreeMatch::VisibleAdRewardBox() {
-}
+void UI_ThreeMatch::VisibleAdRewardBox() {}
 
-void UI_ThreeMatch::RestartRewardBox() {
-}
+void UI_ThreeMatch::RestartRewardBox() {}
 
-void UI_ThreeMatch::CloseRewardBox() {
-}
+void UI_ThreeMatch::CloseRewardBox() {}
 
 void UI_ThreeMatch::PauseClick() {
     const MatchManager& match = MatchManager::Instance();

@@ -1,6 +1,5 @@
 #include "shell/hud/ui_three_match.h"
 
-#include "editor/editor_session.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "scene/drawing/camera.h"
@@ -90,7 +89,9 @@ void UI_ThreeMatch::BuildBottomBar(Node& overlay) {
 
     // The button knows its own heights, so its parent is placed to put it just above the bar.
     Node& lane = bottom.AddChild("SkipLane", {-24, kBottomBarHeight + 44 - 650});
-    _BonusTimeSkipObj = AddTextButton(lane, "SkipButton", Localized(kSkipText), Paint::Blue, {0, 0}, [this] { SkipClick(); }, {176, 76}).GetNode();
+    _BonusTimeSkipObj =
+        AddTextButton(lane, "SkipButton", Localized(kSkipText), Paint::Blue, {0, 0}, [this] { SkipClick(); }, {176, 76})
+            .GetNode();
     _BonusTimeSkipObj->SetActive(false);
     _BonusTimeSkipObj->Add<BonusSkipButton>();
 }
@@ -109,8 +110,7 @@ void UI_ThreeMatch::BuildDeveloperButtons() {
     const auto add = [&row](const char* name, const char* caption, Action action) {
         AddTextButton(row, name, caption, Paint::Grey, {0, 0}, std::move(action), {122, 60});
     };
-    if (*EditorSession::Current) {
-        add("Button_Editor", "Editor", GoToEditor);
+    if (GameManager::Instance().isPlayFromEditor) {
         add("Button_Start", "Restart", RestartNow);
         add("Button_End", "Fail", FailNow);
     }
@@ -126,7 +126,7 @@ void UI_ThreeMatch::FitScreen() {
     const float inset = screen.y / screen.x > kTallScreen ? kTallScreenInset : 0;
     _ThreeMatchTopAnchor->SetRelativeOffset({0, -inset});
     _ThreeMatchBottomAnchor->SetRelativeOffset({0, inset});
-    const bool hasFooter = !PlayerData().AdsFreeChk || *EditorSession::Current || GameManager::Instance().isCheatModeOn;
+    const bool hasFooter = !PlayerData().AdsFreeChk || GameManager::Instance().isCheatModeOn;
     _ThreeMatchBottomAnchor->SetOffset({0, hasFooter ? kBannerHeight : 0});
 }
 

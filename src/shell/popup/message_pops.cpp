@@ -71,10 +71,11 @@ void OneButtonPopup::OnOKClickButton() {
 void TwoButtonPopup::Build() {
     Node& body = BuildMessage();
     constexpr Vec2 kButtonSize{240, 92};
-    AddTextButton(body, "cancel", Localized(kNoThanksText), Paint::Pink, {-126, kMessageFoot},
-                  [this] { OnCloseClickButton(); }, kButtonSize);
-    AddTextButton(body, "ok", Localized(kOkText), Paint::Green, {126, kMessageFoot}, [this] { OnOKClickButton(); },
-                  kButtonSize);
+    AddTextButton(
+        body, "cancel", Localized(kNoThanksText), Paint::Pink, {-126, kMessageFoot}, [this] { OnCloseClickButton(); },
+        kButtonSize);
+    AddTextButton(
+        body, "ok", Localized(kOkText), Paint::Green, {126, kMessageFoot}, [this] { OnOKClickButton(); }, kButtonSize);
 }
 
 void TwoButtonPopup::OnCloseClickButton() {

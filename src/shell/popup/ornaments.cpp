@@ -24,7 +24,8 @@ SpriteNames ConfettiSprites() {
 std::vector<EffectLayer> LayersOf(Burst kind) {
     switch (kind) {
     case Burst::Sparkle: return {fx::Flash(kGold, 1.6F), fx::Sparkles(kGold, 10, 0.9F)};
-    case Burst::Stars: return {fx::Ring(kGold, 2.6F), fx::Debris({"star"}, 9, 0.3F, 1.5F), fx::Sparkles(kWhite, 10, 1.4F)};
+    case Burst::Stars:
+        return {fx::Ring(kGold, 2.6F), fx::Debris({"star"}, 9, 0.3F, 1.5F), fx::Sparkles(kWhite, 10, 1.4F)};
     case Burst::Confetti: return {fx::Flutter(ConfettiSprites(), 46, 3, 0.24F), fx::Sparkles(kGold, 12, 2.2F)};
     case Burst::Coins: return {fx::Debris({"coin"}, 10, 0.36F, 1.4F), fx::Sparkles(kGold, 6, 0.8F)};
     }

@@ -35,7 +35,7 @@ BoosterBuyPanel& BoosterBuyPanel::Build(Node& parent) {
     UIButton& buy = AddIconTextButton(sheet, "buy", "theme/coin", "", Paint::Green, {0, -252},
                                       [&panel] { panel.BuyBoosterItem(); });
     panel.ItemCostLabel = CaptionOf(buy);
-    AddGoldCounter(sheet, {0, 372});
+    AddGoldCounter(sheet, {0, 480});
     return panel;
 }
 

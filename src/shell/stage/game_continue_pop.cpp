@@ -69,7 +69,8 @@ void GameContinuePop::Build() {
     AddLabel(continueFree->Face(), "Free", Localized(kFreeText), GoldText(30), {130, 6}, 130);
     continueGold = addOffer("continue");
     continueGold_Price = AddCounter(continueGold->Face(), "Price", "theme/coin", {136, 5}, 150);
-    AddTextButton(view.body, "end", Localized(kEndText), Paint::Pink, {0, -262}, [this] { Click_EndGame(); }, {260, 80});
+    AddTextButton(view.body, "end", Localized(kEndText), Paint::Pink, {0, -262}, [this] { Click_EndGame(); },
+                  {260, 80});
 }
 
 void GameContinuePop::Init() {

@@ -20,7 +20,7 @@ constexpr float kAdDelaySeconds = 0.4F;
 void GameOverPop::Build() {
     const DialogView view = BuildDialog<Parent_Pop>(*this, "", {560, 660});
     title = view.title;
-    AddSlot(view.body, "Scene", {0, 70}, {480, 350}).SetColor(Rgb(0xC9CDF2));
+    AddImage(view.body, "Scene", "theme/slot_dark", {0, 70}, Vec2{480, 350});
     for (const Vec2 place : {Vec2{-150, 190}, Vec2{156, 168}}) {
         UISprite& cloud = AddImage(view.body, "Cloud", "backdrop/cloud_1", place, Vec2{150, 70});
         cloud.SetColor(Rgb(0xA9B0DC));

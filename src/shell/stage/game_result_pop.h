@@ -64,8 +64,8 @@ private:
     Ref<UIButton> m_Skip;
 
     StageResult m_Result;
-    int nowgold = 0;        // of the reward, shown so far
-    int m_StarsToFly = 0;   // new stars that the chest's count does not show yet
+    int nowgold = 0;           // of the reward, shown so far
+    int m_StarsToFly = 0;      // new stars that the chest's count does not show yet
     bool resultskipchk = true; // the show is over
     bool rateck = false;       // the rating dialog has taken the place of the next ad
 };

@@ -41,9 +41,18 @@ struct Symbol {
 
 // In a page, a capital is the same jewel, lit.
 constexpr auto kSymbols = std::to_array<Symbol>({
-    {'r', "board/jewel_red"},   {'y', "board/jewel_yellow"}, {'g', "board/jewel_green"}, {'b', "board/jewel_blue"},
-    {'p', "board/jewel_purple"}, {'-', "board/line_x_red"},  {'*', "board/bomb_blue"},   {'#', "board/bread_1"},
-    {'%', "board/bread_3"},     {'i', "board/ice_cream_1"},  {'1', "hud/hammer"},        {'2', "hud/cross_bomb"},
+    {'r', "board/jewel_red"},
+    {'y', "board/jewel_yellow"},
+    {'g', "board/jewel_green"},
+    {'b', "board/jewel_blue"},
+    {'p', "board/jewel_purple"},
+    {'-', "board/line_x_red"},
+    {'*', "board/bomb_blue"},
+    {'#', "board/bread_1"},
+    {'%', "board/bread_3"},
+    {'i', "board/ice_cream_1"},
+    {'1', "hud/hammer"},
+    {'2', "hud/cross_bomb"},
     {'3', "hud/lightning"},
 });
 

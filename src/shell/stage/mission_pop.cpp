@@ -36,7 +36,7 @@ void MissionPop::Build() {
 
     AddImage(body, "Band", "hud/banner", {0, 40}).GetNode().Add<UIStretch>(Vec2{1, 0}, Vec2{80, 320});
     AddRibbon(body, Localized(kGoalsText), {kGoalsX, 200}, 400);
-    AddLabel(body, "Caption", Localized(kCaptionText), OutlinedText(28), {kGoalsX, 112}, 420);
+    AddLabel(body, "Caption", Localized(kCaptionText), BodyText(26), {kGoalsX, 112}, 420);
     AddImage(body, "Card", "theme/card", {kGoalsX, 0}, Vec2{424, 150});
     missionmenu = MissionMenu::Build(body, {kGoalsX, 2}, 1.1F);
     missionscore = AddLabel(body, "Score", "", GoldText(54), {kGoalsX, 2}, 380);

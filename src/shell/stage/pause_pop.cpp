@@ -38,12 +38,14 @@ void PausePop::Build() {
     AddCharacter(view.body, kGrandfather, Mood::Idle, {-146, 88}, 0.48F);
     effect_off = AddSwitch(view.body, "effects", "theme/icon_sound", {4, 172}, [this] { EffectSoundSetting(); });
     bgsound_off = AddSwitch(view.body, "music", "theme/icon_music", {138, 172}, [this] { BGSoundSetting(); });
-    AddIconTextButton(view.body, "resume", "theme/icon_play", Localized(kResumeText), Paint::Green, {0, 0},
-                      [this] { resumeClick(); }, kButtonSize);
+    AddIconTextButton(
+        view.body, "resume", "theme/icon_play", Localized(kResumeText), Paint::Green, {0, 0}, [this] { resumeClick(); },
+        kButtonSize);
     AddIconTextButton(view.body, "retry", "theme/icon_retry", Localized(kRestartText), Paint::Blue, {0, -118},
                       moveToGameinfo, kButtonSize);
-    AddIconTextButton(view.body, "quit", "theme/icon_home", Localized(kQuitText), Paint::Pink, {0, -236},
-                      [this] { QuitClick(); }, kButtonSize);
+    AddIconTextButton(
+        view.body, "quit", "theme/icon_home", Localized(kQuitText), Paint::Pink, {0, -236}, [this] { QuitClick(); },
+        kButtonSize);
 }
 
 void PausePop::Init() {

@@ -3,8 +3,8 @@
 #include "platform/log.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/native_brige.h"
-#include "shell/startup/network_time.h"
 #include "shell/game_manager.h"
+#include "shell/startup/network_time.h"
 
 #include <array>
 

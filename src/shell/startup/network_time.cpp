@@ -49,7 +49,8 @@ std::optional<DateTime> AskServer() {
     }
     std::string request(kPacketBytes, '\0');
     request.front() = kVersion3Client;
-    const auto answer = CurrentNetwork().QueryUdp(host, CurrentSettings().GetInt("time_server.port"), request, kTimeoutMs);
+    const auto answer =
+        CurrentNetwork().QueryUdp(host, CurrentSettings().GetInt("time_server.port"), request, kTimeoutMs);
     if (!answer || answer->size() < kPacketBytes) {
         LogInfo("인터넷이 안돼서 시간못가져옴");
         return std::nullopt;

@@ -1,13 +1,13 @@
 #include "shell/startup/splash.h"
 
-#include "scene/drawing/camera.h"
-#include "platform/sdk/sdks.h"
 #include "data/time/timechk.h"
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "platform/files.h"
+#include "platform/sdk/sdks.h"
 #include "platform/strings.h"
 #include "scene/animation/tween.h"
+#include "scene/drawing/camera.h"
 #include "scene/world.h"
 #include "shell/popup/ornaments.h"
 #include "shell/startup/temp_app_info.h"
@@ -39,11 +39,23 @@ constexpr const char* kEnglishDescription = "These rights are only used to provi
 constexpr auto kTrackingNotices = std::to_array<TrackingNotice>({
     {"zh", "隐私跟踪权用于根据Apple的政策为 \"{0}\"提供个性化广告。", "这些权利仅用于提供个性化广告。", "关闭"},
     {"en", kEnglishSubTitle, kEnglishDescription, "close"},
-    {"fr", "Les droits de suivi de la confidentialité sont utilisés pour fournir une publicité personnalisée pour \"{0}\" conformément aux politiques d'Apple.", "Ces droits ne sont utilisés que pour fournir une publicité personnalisée.", "Fermer"},
-    {"de", "Datenschutz-Tracking-Rechte werden verwendet, um personalisierte Werbung für \"{0}\" gemäß den Richtlinien von Apple bereitzustellen.", "Diese Rechte werden nur zur Bereitstellung personalisierter Werbung verwendet.", "schließen"},
-    {"ja", "プライバシー追跡権は、Appleのポリシーに従って\"{0}\"のパーソナライズされた広告を提供するために使用されます。", "これらの権利は、パーソナライズされた広告を提供するためにのみ使用されます。", "閉じる"},
-    {"ko", "개인정보 추적 권한은 \"{0}\"을(를) Apple의 정책에 따라 개인 맞춤 광고를 제공하는데 사용됩니다.", "해당 권한은 개인 맞춤 광고를 제공하는데만 사용됩니다.", "닫기"},
-    {"es", "Los derechos de seguimiento de la privacidad se utilizan para proporcionar publicidad personalizada para \"{0}\" de acuerdo con las políticas de Apple.", "Estos derechos solo se utilizan para proporcionar publicidad personalizada.", "cerca"},
+    {"fr",
+     "Les droits de suivi de la confidentialité sont utilisés pour fournir une publicité personnalisée pour \"{0}\" "
+     "conformément aux politiques d'Apple.",
+     "Ces droits ne sont utilisés que pour fournir une publicité personnalisée.", "Fermer"},
+    {"de",
+     "Datenschutz-Tracking-Rechte werden verwendet, um personalisierte Werbung für \"{0}\" gemäß den Richtlinien von "
+     "Apple bereitzustellen.",
+     "Diese Rechte werden nur zur Bereitstellung personalisierter Werbung verwendet.", "schließen"},
+    {"ja",
+     "プライバシー追跡権は、Appleのポリシーに従って\"{0}\"のパーソナライズされた広告を提供するために使用されます。",
+     "これらの権利は、パーソナライズされた広告を提供するためにのみ使用されます。", "閉じる"},
+    {"ko", "개인정보 추적 권한은 \"{0}\"을(를) Apple의 정책에 따라 개인 맞춤 광고를 제공하는데 사용됩니다.",
+     "해당 권한은 개인 맞춤 광고를 제공하는데만 사용됩니다.", "닫기"},
+    {"es",
+     "Los derechos de seguimiento de la privacidad se utilizan para proporcionar publicidad personalizada para \"{0}\" "
+     "de acuerdo con las políticas de Apple.",
+     "Estos derechos solo se utilizan para proporcionar publicidad personalizada.", "cerca"},
     {"", kEnglishSubTitle, kEnglishDescription, "OK"},
 });
 

@@ -18,7 +18,8 @@ void tempUtility::setEndLoadingTime() {
 }
 
 tempAppInfo& tempAppInfo::Build(Node& canvas) {
-    Node& corner = AddAnchor(AddPanel(canvas, "AppInfo", Popup_Manager::kOverlayDepth).GetNode(), "Corner", kBottomLeft);
+    Node& corner =
+        AddAnchor(AddPanel(canvas, "AppInfo", Popup_Manager::kOverlayDepth).GetNode(), "Corner", kBottomLeft);
     auto& info = corner.Add<tempAppInfo>();
     info.loading_time = AddLabel(corner, "LoadingTime", "", OutlinedText(18, TextAlign::Left), {8, 38});
     info._fps = AddLabel(corner, "Fps", "", OutlinedText(18, TextAlign::Left), {8, 16});
