@@ -1,0 +1,75 @@
+#include "bot/bot.h"
+
+#include "bot/bare_host.h"
+#include "bot/move_judge.h"
+#include "engine/board/match_search.h"
+#include "platform/log.h"
+
+namespace vessimor {
+namespace {
+
+bool IsLegal(Board& from, Board* to) {
+    if (to == nullptr || !from.IsNowItemSwitch() || !to->IsNowItemSwitch()) {
+        return false;
+    }
+    if (IsPossibleCombin(&from, to)) {
+        return true;
+    }
+    const TrialSwap trial({from, to});
+    return !FindMatchesAround(from).empty() || !FindMatchesAround(*to).empty();
+}
+
+std::vector<Move> LegalMoves() {
+    std::vector<Move> moves;
+    for (const Ref<Board>& cell : MatchManager::Instance().m_ListBoard) {
+        for (Board* other : {cell->Right(), cell->Bottom()}) {
+            if (IsLegal(*cell, other)) {
+                // A pair goes off where it is dragged to, so the way round matters.
+                moves.push_back({cell, other});
+                moves.push_back({other, cell});
+            }
+        }
+    }
+    return moves;
+}
+
+} // namespace
+
+std::optional<Move> Bot::ChooseMove() {
+    std::vector<Move> moves = LegalMoves();
+    if (moves.empty()) {
+        return std::nullopt;
+    }
+    m_Random.Shuffle(moves);
+    if (m_Policy == Policy::random) {
+        return moves.front();
+    }
+    const MoveJudge judge;
+    std::vector<float> worths;
+    std::ranges::transform(moves, std::back_inserter(worths), [&](const Move& move) { return judge.Worth(move); });
+    return moves[std::ranges::max_element(worths) - worths.begin()];
+}
+
+RunResult PlayStage(const Stage& stage, int number, Policy policy, std::uint64_t seed, bool drawn) {
+    const int faultsBefore = FaultCount();
+    BareMatch game(seed, drawn);
+    MatchManager& match = game.Match();
+    Bot bot(policy, seed);
+    bool flows = game.Start(stage, number) && game.Settle();
+    while (flows && !IsStageOver(match)) {
+        const std::optional<Move> move = bot.ChooseMove();
+        if (move) {
+            match.Switching(*move->from->m_Item, *move->to->m_Item);
+        }
+        game.GetWorld().Step(drawn);
+        flows = move && game.Settle();
+    }
+    return {.won = match.m_MatchState == MatchState::GameClear,
+            .stuck = !flows,
+            .faults = FaultCount() - faultsBefore,
+            .score = match.GameScore,
+            .movesLeft = match.m_CSD.limit_Move,
+            .gameSeconds = game.GetWorld().Time()};
+}
+
+} // namespace vessimor
