@@ -1,0 +1,126 @@
+#include "engine/board_fixture.h"
+
+#include "engine/goals/mission_manager.h"
+
+namespace vessimor {
+namespace {
+
+// Whether the cell that far from the middle of the board is emptied.
+using Reach = bool (*)(int x, int y);
+
+class Blasts : public BoardTest {
+protected:
+    void StartAround(const char* left, const char* middle, std::vector<MissionKind> goals = {}) {
+        Stage stage = DrawStage(FullBoardWith({{{3, 4}, left}, {{4, 4}, middle}, {{0, 1}, "r"}, {{7, 8}, "r"}}));
+        stage.isOrderSMission = true;
+        for (const MissionKind kind : goals) {
+            stage.missionInfo.push_back({MissionType::OrderS, kind, 5});
+        }
+        Start(stage);
+        SwitchOffGravity();
+    }
+
+    void ExpectEmptied(Reach reach) {
+        for (const Ref<Board>& cell : Match().m_ListBoard) {
+            EXPECT_EQ(!cell->m_Item, reach(cell->X - 4, cell->Y - 4)) << "cell " << cell->X << ", " << cell->Y;
+        }
+    }
+
+    int EmptyCells() const {
+        return kCellCount - static_cast<int>(std::ranges::count_if(Match().m_ListBoard, &Board::IsItemExist));
+    }
+};
+
+TEST_F(Blasts, EachSpecialPieceHitsItsCells) {
+    const std::pair<const char*, Reach> cases[] = {
+        {"y-", [](int, int y) { return y == 0; }},
+        {"y|", [](int x, int) { return x == 0; }},
+        {"yx", [](int x, int y) { return abs(x) == abs(y); }},
+        {"y*", [](int x, int y) { return abs(x) <= 1 && abs(y) <= 1; }},
+    };
+    for (const auto& [piece, reach] : cases) {
+        SCOPED_TRACE(piece);
+        StartAround(".", piece);
+        Cell(4, 4).Brust({});
+        RunCascade();
+        ExpectEmptied(reach);
+    }
+}
+
+TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
+    const Reach star = [](int x, int y) { return x == 0 || y == 0 || abs(x) == abs(y); };
+    const struct {
+        const char* dragged;
+        const char* onto;
+        MissionKind goal;
+        Reach reach;
+    } cases[] = {
+        {"y-", "y|", MissionKind::Line_Line, [](int x, int y) { return x == 0 || y == 0; }},
+        {"y-", "yx", MissionKind::Cross_Line, star},
+        {"yx", "yx", MissionKind::Cross_Cross, star},
+        {"y|", "y*", MissionKind::Bomb_Line, [](int x, int y) { return abs(x) <= 1 || abs(y) <= 1; }},
+        {"y*", "yx", MissionKind::Bomb_Cross, [](int x, int y) { return abs(abs(x) - abs(y)) <= 1; }},
+        {"y*", "y*", MissionKind::Bomb_Bomb, [](int x, int y) { return abs(x) <= 2 && abs(y) <= 2; }},
+        {"@", "@", MissionKind::Rainbow_Rainbow, [](int, int) { return true; }},
+        {"r", "@", MissionKind::Rainbow,
+         [](int x, int y) { return (y == 0 && (x == 0 || x == -1)) || (x == -4 && y == -3) || (x == 3 && y == 4); }},
+        {"@", "r*", MissionKind::Rainbow_Bomb,
+         [](int x, int y) { return (abs(x) <= 1 && abs(y) <= 1) || (x <= -3 && y <= -2) || (x >= 2 && y >= 3); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(EnumName(test.goal));
+        StartAround(test.dragged, test.onto, {test.goal});
+        Swap({3, 4}, {4, 4});
+        RunCascade();
+        ExpectEmptied(test.reach);
+        EXPECT_EQ(MissionManager::Instance().GetMissionLeftCnt(test.goal), 4);
+        EXPECT_EQ(Item::CountOf(ItemType::Rainbow), 0);
+    }
+}
+
+TEST_F(Blasts, AButterflyGoesForTheGoalWithWhatItCarries) {
+    const std::pair<const char*, Reach> cases[] = {
+        {"y-", [](int x, int y) { return y == -3 || (y == 0 && (x == 0 || x == -1)); }},
+        {"y*", [](int x, int y) { return (x <= -3 && y <= -2) || (y == 0 && (x == 0 || x == -1)); }},
+    };
+    for (const auto& [carried, reach] : cases) {
+        SCOPED_TRACE(carried);
+        Stage stage = DrawStage(FullBoardWith({{{3, 4}, carried}, {{4, 4}, "y^"}, {{0, 1}, "r"}}));
+        stage.isOrderNMission = true;
+        stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 5}};
+        Start(stage);
+        SwitchOffGravity();
+        Swap({3, 4}, {4, 4});
+        RunCascade();
+        ExpectEmptied(reach);
+    }
+}
+
+TEST_F(Blasts, TwoButterfliesHitThreeDifferentCells) {
+    StartAround("y^", "y^");
+    Swap({3, 4}, {4, 4});
+    RunCascade();
+    EXPECT_EQ(EmptyCells(), 5);
+    EXPECT_EQ(Item::CountOf(ItemType::Butterfly), 0);
+}
+
+TEST_F(Blasts, TheTurnWaitsForARayThatIsCrossingHoles) {
+    Start("y- ~ ~ ~ ~ ~ ~ ~ r");
+    Cell(0, 0).Brust({});
+    RunCascade();
+    EXPECT_EQ(Picture(9, 1), "_ ~ ~ ~ ~ ~ ~ ~ _");
+}
+
+TEST_F(Blasts, ANewStageStopsTheBlastsOfTheLast) {
+    StartAround("@", "@");
+    Swap({3, 4}, {4, 4});
+    Wait(1.5F);
+    StartAround(".", ".");
+    EXPECT_FALSE(Match().SpecialEffect);
+    Wait(3);
+    EXPECT_EQ(EmptyCells(), 0);
+    EXPECT_EQ(Match().GameScore, 0);
+}
+
+} // namespace
+} // namespace vessimor
