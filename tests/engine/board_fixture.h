@@ -1,8 +1,10 @@
 // A match on a board that is drawn as text.
 //
 // A drawing has a row to a line and a word to a cell, and starts at the top left; the cells it leaves out are holes.
-//   r y g b p o   a jewel of that colour, which may be followed by  - row line   | column line   x cross   * bomb   ^ butterfly
-//   @  a rainbow      .  a jewel that matches nothing near it      _  an empty cell      #  a fixed block      ~  a hole
+//   r y g b p o   a jewel of that colour, which may be followed by  - row line   | column line   x cross   * bomb   ^
+//   butterfly
+//   @  a rainbow      .  a jewel that matches nothing near it      _  an empty cell      #  a fixed block      ~  a
+//   hole
 #pragma once
 
 #include "bot/bare_host.h"

@@ -31,7 +31,9 @@ TEST_F(StagePlay, AnUnplayableStageIsRefusedAndChangesNothing) {
         [](Stage& stage) { stage.isUseGravity = true; },
         [](Stage& stage) { stage.Mystery_SettingType = static_cast<MysterySettingType>(10); },
         [](Stage& stage) { stage.panels[0].listinfo.push_back({PanelType::JewelTree_B}); },
-        [](Stage& stage) { stage.panels[5].listinfo.push_back({PanelType::Stele, 1, 4}); },
+        [](Stage& stage) {
+            stage.panels[5].listinfo.push_back({PanelType::Stele, 1, 4});
+        },
     };
     ASSERT_TRUE(game.Start(OneMoveStage(7, 3)) && game.Settle());
     const std::string before = Picture(9, 9);
@@ -106,7 +108,8 @@ TEST_F(StagePlay, BoostersAndGiftsReplacePlainPiecesButNoFocusPiece) {
     stage = DrawStage("r y r");
     stage.focus = {0, 2};
     Start(stage);
-    Match().AD_BonusItem([](const std::vector<Vec3>& places) { EXPECT_EQ(places.size(), 1U); }, 0.5F, {{ItemType::Rainbow}, {ItemType::Bomb}});
+    Match().AD_BonusItem([](const std::vector<Vec3>& places) { EXPECT_EQ(places.size(), 1U); }, 0.5F,
+                         {{ItemType::Rainbow}, {ItemType::Bomb}});
     Wait(1);
     EXPECT_EQ(Picture(3, 1), "r @ r");
 }
@@ -131,7 +134,8 @@ TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     Start(OneMoveStage(5, 99));
     const Camera& camera = *game.GetWorld().Root().FindInChildren<Camera>();
     const auto drag = [&](const Board& from, const Board& to) {
-        game.GetWorld().Send({.type = InputEvent::Type::PointerDown, .position = camera.WorldToScreen(from.GetBoardPos())});
+        game.GetWorld().Send(
+            {.type = InputEvent::Type::PointerDown, .position = camera.WorldToScreen(from.GetBoardPos())});
         game.GetWorld().Send({.type = InputEvent::Type::PointerUp, .position = camera.WorldToScreen(to.GetBoardPos())});
         game.GetWorld().Step();
     };

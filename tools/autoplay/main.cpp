@@ -36,7 +36,9 @@ std::pair<int, int> ParseRange(const std::string& text) {
 
 Stage LoadStage(int number, const std::string& file) {
     const Devices devices;
-    const std::optional<Stage> stage = file.empty() ? DataManager::LoadStage(number) : DataManager::LoadStageFromText(number, ReadFile(file).value_or(""));
+    const std::optional<Stage> stage = file.empty()
+                                           ? DataManager::LoadStage(number)
+                                           : DataManager::LoadStageFromText(number, ReadFile(file).value_or(""));
     if (const std::optional<std::string> reason = stage ? WhyUnplayable(*stage) : "it cannot be read") {
         throw std::runtime_error(fmt::format("stage {} cannot be played: {}", number, *reason));
     }
@@ -47,7 +49,8 @@ Stage LoadStage(int number, const std::string& file) {
 bool PlayAndReport(int number, const Options& options) {
     const Stage stage = LoadStage(number, options.file);
     const Policy policy = *EnumFromName<Policy>(options.policy);
-    const std::vector<TimedRun> runs = PlayInParallel(options.runs, options.jobs, [&](int run) { return PlayStage(stage, number, policy, options.seed + run); });
+    const std::vector<TimedRun> runs = PlayInParallel(
+        options.runs, options.jobs, [&](int run) { return PlayStage(stage, number, policy, options.seed + run); });
 
     int wins = 0;
     int stuck = 0;
@@ -57,8 +60,9 @@ bool PlayAndReport(int number, const Options& options) {
     std::vector<int> scores;
     for (const auto& [result, cpu] : runs) {
         if (result.stuck || result.faults > 0) {
-            fmt::print(stderr, "{}: build/autoplay --stages {}{} --runs 1 --seed {} --policy {}\n", result.stuck ? "stuck" : "faulty", number,
-                       options.file.empty() ? "" : " --file " + options.file, options.seed + scores.size(), options.policy);
+            fmt::print(stderr, "{}: build/autoplay --stages {}{} --runs 1 --seed {} --policy {}\n",
+                       result.stuck ? "stuck" : "faulty", number, options.file.empty() ? "" : " --file " + options.file,
+                       options.seed + scores.size(), options.policy);
         }
         wins += result.won ? 1 : 0;
         stuck += result.stuck ? 1 : 0;
@@ -69,7 +73,8 @@ bool PlayAndReport(int number, const Options& options) {
     }
     std::ranges::sort(scores);
     fmt::print(R"({{"stage": {}, "runs": {}, "wins": {}, "stuck": {}, "faults": {}, "median_score": {}, )"
-               R"("game_seconds": {:.1f}, "cpu_seconds": {:.3f}}})" "\n",
+               R"("game_seconds": {:.1f}, "cpu_seconds": {:.3f}}})"
+               "\n",
                number, runs.size(), wins, stuck, faults, scores[scores.size() / 2], gameSeconds, cpuSeconds);
     std::fflush(stdout);
     return stuck == 0 && faults == 0;

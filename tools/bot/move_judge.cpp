@@ -104,7 +104,8 @@ void MoveJudge::WeighGoal(MissionKind kind) {
     }
     const float worth = kind <= MissionKind::Orange ? kColorGoalWorth : kGoalWorth;
     for (const Ref<Board>& cell : GetMissionTargetBoards(kind)) {
-        const bool isAboutThePiece = !IsFood(kind) && kind != MissionKind::Wafer && kind != MissionKind::Stele && cell->IsNowItemBrust();
+        const bool isAboutThePiece =
+            !IsFood(kind) && kind != MissionKind::Wafer && kind != MissionKind::Stele && cell->IsNowItemBrust();
         (isAboutThePiece ? m_PieceWorth[cell->m_Item.Get()] : m_CellWorth[cell->Index()]) += worth;
     }
 }
@@ -112,7 +113,8 @@ void MoveJudge::WeighGoal(MissionKind kind) {
 float MoveJudge::Worth(const Move& move) const {
     Outcome outcome;
     const Vec3 upstream = move.to->GetDropVector();
-    outcome.extra = kDepthWorth * (upstream.y * static_cast<float>(move.to->Y) - upstream.x * static_cast<float>(move.to->X));
+    outcome.extra =
+        kDepthWorth * (upstream.y * static_cast<float>(move.to->Y) - upstream.x * static_cast<float>(move.to->X));
     if (IsPossibleCombin(move.from.Get(), move.to.Get())) {
         AddPair(outcome, move);
         return WorthOf(outcome);
@@ -133,7 +135,9 @@ float MoveJudge::WorthOf(const Outcome& outcome) const {
     const auto isHit = [&](const Board* cell) { return cell != nullptr && outcome.hit.test(cell->Index()); };
     float worth = outcome.extra;
     for (const Ref<Board>& cell : AllCells()) {
-        const auto burstsBeside = [&](SQR_DIR dir) { return isHit(cell->Neighbour(dir)) && cell->Neighbour(dir)->IsNowItemBrust(); };
+        const auto burstsBeside = [&](SQR_DIR dir) {
+            return isHit(cell->Neighbour(dir)) && cell->Neighbour(dir)->IsNowItemBrust();
+        };
         if (isHit(cell.Get()) || (TakesHitsFromBeside(*cell) && std::ranges::any_of(kSides, burstsBeside))) {
             const bool getsJam = m_WantsJam && outcome.spreadsJam && !cell->IsJamBoard() && cell->IsJamPanelPossible();
             worth += WorthOfHit(*cell) + (getsJam ? kGoalWorth : 0);

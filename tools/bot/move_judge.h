@@ -46,7 +46,7 @@ private:
     void AddHit(Outcome& outcome, Board& cell) const;
     void AddBlast(Outcome& outcome, Board& centre, ItemType type) const;
 
-    PerCell<float> m_CellWorth{};         // of a hit, whatever piece is there
+    PerCell<float> m_CellWorth{};              // of a hit, whatever piece is there
     std::map<const Item*, float> m_PieceWorth; // of its burst, wherever it is swapped to
     std::map<ItemType, float> m_MakingWorth;   // of leaving a special piece, for the goals that ask for one
     bool m_WantsJam = false;

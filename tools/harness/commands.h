@@ -34,5 +34,7 @@ struct Command {
 std::span<const Command> BasicCommands();
 // Stages and dialogs.
 std::span<const Command> ShellCommands();
+// Cells, and the bot.
+std::span<const Command> BoardCommands();
 
 } // namespace vessimor

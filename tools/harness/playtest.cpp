@@ -14,7 +14,7 @@ namespace {
 constexpr int kStuckAfterSteps = 120 * kStepsPerSecond;
 
 const Command& FindCommand(const std::string& name) {
-    for (const std::span<const Command> table : {BasicCommands(), ShellCommands()}) {
+    for (const std::span<const Command> table : {BasicCommands(), ShellCommands(), BoardCommands()}) {
         for (const Command& command : table) {
             if (command.name == name) {
                 return command;

@@ -1,5 +1,6 @@
 #include "harness/report.h"
 
+#include "harness/match_report.h"
 #include "harness/pointer.h"
 #include "harness/shell_report.h"
 #include "platform/log.h"
@@ -27,6 +28,7 @@ std::string DescribeGame(const std::optional<std::string>& error) {
         {"buttons", buttons},     {"texts", texts},
     };
     DescribeScreens(answer);
+    answer["match"] = DescribeMatch();
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -1,0 +1,71 @@
+#include "harness/commands.h"
+
+#include "bot/bare_host.h"
+#include "bot/bot.h"
+#include "harness/match_report.h"
+#include "harness/playtest.h"
+#include "harness/pointer.h"
+#include "scene/drawing/camera.h"
+
+#include <stdexcept>
+
+namespace vessimor {
+namespace {
+
+MatchManager& RunningMatch() {
+    if (!IsStageOnScreen()) {
+        throw std::runtime_error("no stage is being played");
+    }
+    return MatchManager::Instance();
+}
+
+Vec2 PixelOf(const Board& cell) {
+    for (const Camera* camera : World::Current().Root().FindAllInChildren<Camera>()) {
+        if (camera->IsActiveAndEnabled() && camera->Shows(cell.GetNode().GetLayer())) {
+            return camera->WorldToScreen(cell.GetBoardPos());
+        }
+    }
+    throw std::runtime_error("no camera shows the board");
+}
+
+Vec2 CellPixel(const Arguments& arguments, std::size_t first) {
+    const Board* cell = RunningMatch().GetBoard(arguments.Integer(first), arguments.Integer(first + 1));
+    if (cell == nullptr) {
+        throw std::runtime_error("a cell's column and row run from 0 to 8");
+    }
+    return PixelOf(*cell);
+}
+
+// The bot needs no finger, so neither a tutorial page nor a dialog over the board stands in its way.
+void Autoplay(Playtest& game, const Arguments& /*arguments*/) {
+    const Ref<MatchManager> match = RunningMatch();
+    if (game.GetWorld().IsPaused()) {
+        throw std::runtime_error("the game is paused");
+    }
+    Bot bot(Policy::greedy, game.GetWorld().StepCount());
+    const auto needsNoTime = [&] { return match->IsWaitingForMove() || IsStageOver(*match); };
+    for (game.WaitUntil(needsNoTime); !IsStageOver(*match); game.WaitUntil(needsNoTime)) {
+        const std::optional<Move> move = bot.ChooseMove();
+        if (!move) {
+            throw std::runtime_error("stuck");
+        }
+        match->Switching(*move->from->m_Item, *move->to->m_Item);
+    }
+}
+
+constexpr auto kCommands = std::to_array<Command>({
+    {"tap-cell", [](Playtest&, const Arguments& a) { TapAt(CellPixel(a, 0)); }},
+    {"swipe",
+     [](Playtest&, const Arguments& a) {
+         DragThrough({CellPixel(a, 0), CellPixel(a, 2)});
+     }},
+    {"autoplay", Autoplay},
+});
+
+} // namespace
+
+std::span<const Command> BoardCommands() {
+    return kCommands;
+}
+
+} // namespace vessimor
