@@ -1,3 +1,7 @@
+#include "engine/board/board.h"
+#include "engine/board/match_search.h"
+#include "platform/random.h"
+#include "scene/drawing/camera.h"
 #include "shell/stage/game_continue_pop.h"
 #include "shell/stage/game_start_pop.h"
 #include "shell/wallet.h"
@@ -26,10 +30,70 @@ protected:
         Begin();
     }
 
+    // Drags a finger over any two pieces that can be swapped.
+    void SwipeUntilADialogOpens() {
+        const auto& camera = game->GetWorld().SceneRoot().Find("MatchCamera")->Get<Camera>();
+        const auto pixelOf = [&camera](const Ref<Board>& cell) {
+            return camera.WorldToScreen(Vec2(cell->GetNode().Position()));
+        };
+        for (int swipes = 0; Open().empty(); ++swipes) {
+            ASSERT_LT(swipes, 200);
+            Cells cells = MatchManager::Instance().m_ListBoard;
+            DecorRandom().Shuffle(cells);
+            const auto cell =
+                std::ranges::find_if(cells, [](const auto& each) { return !GetCanSwitching(*each).empty(); });
+            ASSERT_NE(cell, cells.end());
+            DragThrough({pixelOf(*cell), pixelOf(GetCanSwitching(**cell).front())});
+            game->Settle();
+        }
+    }
+
+    // Takes the free continue as often as it is needed.
+    void PlayToResult() {
+        for (SwipeUntilADialogOpens(); Open() == Dialogs{Popup::Continue}; SwipeUntilADialogOpens()) {
+            Play({"tap continue"});
+        }
+        ASSERT_EQ(Open(), Dialogs{Popup::GameResult});
+    }
+
     static int StarGold(int first, int last) {
         return first > last ? 0 : PriceOfRow(6 + first) + StarGold(first + 1, last);
     }
 };
+
+TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
+    Launch();
+    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 2, 2));
+    for (int stage = 1; stage <= 3; ++stage) {
+        ASSERT_EQ(MatchManager::Instance().m_StageIndex, stage);
+        Begin();
+        PlayToResult();
+        Play({"tap next"});
+        ASSERT_EQ(Screen(), GAMESTATE::ThreeMatch);
+        Play({"tap play"});
+    }
+    Begin();
+    MatchManager::Instance().m_CSD.limit_Move = 1;
+    SwipeUntilADialogOpens();
+    Play({"tap continue"});
+    EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
+    Play({"tap pause", "tap resume", "back", "tap quit"});
+    ASSERT_EQ(Screen(), GAMESTATE::WorldMap);
+    const int gold = PlayerData().MyGold;
+    const int stars = PlayerData().MyStar;
+    EXPECT_GE(stars, 3);
+    Play({"back"});
+    game->Do("tap quit");
+    EXPECT_TRUE(game->GetWorld().IsQuitRequested());
+
+    Launch();
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_EQ(PlayerData().MyGold, gold);
+    EXPECT_EQ(PlayerData().MyStar, stars);
+    EXPECT_EQ(Map().GetStageClearState(2), StageClearState::Completed);
+    EXPECT_EQ(Map().GetStageClearState(3), StageClearState::Playable);
+    EXPECT_EQ(Map().GetStageClearState(4), StageClearState::Inaccessible);
+}
 
 TEST_F(StageFlow, AFailedFirstStageEndsOnTheMapUncleared) {
     Launch({{"MyItem1", "7"}});
@@ -160,6 +224,19 @@ TEST_F(StageFlow, ComingBackPausesTheStageAndBackingOutOfARestartGoesToTheMap) {
     EXPECT_EQ(GameData::SSD_GetData(5).FailCount, 1);
     Launch();
     EXPECT_FALSE(PlayerData().Bg_Snd);
+}
+
+TEST_F(StageFlow, AStageThatEndsBehindThePauseLeavesNoDialogBehind) {
+    LaunchOnMap(4);
+    Play({"tap play"});
+    for (const char* button : {"tap retry", "tap next"}) {
+        Play({"tap play"});
+        Begin();
+        Play({"pause", "resume"});
+        WinStage(1);
+        Play({button});
+        EXPECT_EQ(Open(), Dialogs{Popup::GameStart});
+    }
 }
 
 TEST_F(StageFlow, TheRoadEndsAtTheLastStage) {

@@ -43,6 +43,7 @@ UI_Main& UI_Main::Build(Node& canvas) {
     AddImage(top, "Logo", "title/logo", {0, -290});
 
     Node& bottom = AddAnchor(root, "Bottom", kBottom);
+    bottom.SetLocalPosition({0, 0, -1});
     title.Bottom_Anchor = bottom.Get<UIAnchor>();
     title.Progress_bar = AddProgressBar(bottom, "Bar", {0, 60}, 460);
     title.Porcess_txt = AddLabel(bottom, "Ready", Localized(kReadyText), OutlinedText(28), {0, 106}, 460).GetNode();

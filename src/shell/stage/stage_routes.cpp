@@ -24,6 +24,12 @@ bool GoesOnToNextStage() {
            MatchManager::Instance().m_StageIndex == list.TotalnowStage + 1 && !list.CheckLastStageItem();
 }
 
+// A pause can open in the middle of a cascade, so the board may still be running and a dialog may lie beneath.
+void PutStageAway() {
+    Popup_Manager::Instance().Init();
+    MatchManager::Instance().FirstGameEnd();
+}
+
 void LeaveStage() {
     GameManager& game = GameManager::Instance();
     StageItemManager& list = StageItemManager::Instance();
@@ -32,7 +38,7 @@ void LeaveStage() {
     }
     if (GoesOnToNextStage()) {
         game.newstageclear = false;
-        MatchManager::Instance().FirstGameEnd();
+        PutStageAway();
         list.DirNextStage();
     } else {
         list.playExitchk = true;
@@ -74,6 +80,7 @@ void RefuseStage() {
 
 void OfferReplay() {
     Popup_Manager::Instance().Popup_Pop();
+    PutStageAway();
     OpenStartDialog(MatchManager::Instance().m_StageIndex);
 }
 
