@@ -1,6 +1,7 @@
 #include "engine/board/board.h"
 
 #include "engine/match/match_manager.h"
+#include "pieces/specials/mystery_item.h"
 
 namespace vessimor {
 namespace {
@@ -90,9 +91,12 @@ Routine Board::Co_ItemBrustComplete() {
         if (m_Item->m_BrustArround && !IsItemArountBrust()) {
             AroundBrust();
         }
-        m_Item->SetVisible(false);
-        co_await Seconds(m_Item->ItemDestoryTime);
-        if (piece.IsStillThere()) {
+        const bool opens = Holds(ItemType::Mystery) && m_NextItemType == ItemType::None;
+        m_Item->SetVisible(opens);
+        co_await Seconds(opens ? MysteryItem::kOpenSeconds : m_Item->ItemDestoryTime);
+        if (piece.IsStillThere() && opens) {
+            MysteryItem::MysteryChange(*this);
+        } else if (piece.IsStillThere()) {
             m_Item->MissionApply();
             ReplaceBurstItem();
         }

@@ -4,6 +4,7 @@
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "engine/match_services.h"
+#include "pieces/creatures/jelly_mon.h"
 #include "scene/drawing/sprite_renderer.h"
 
 #include <cmath>
@@ -238,6 +239,9 @@ void Item::OnMouseEnter() {
 
 void Item::OnMouseUp() {
     SwitchStart = false;
+    if (MatchManager::Instance().m_TouchState == TouchState::JellyMonDrop) {
+        JellyMon::JellyMonDrop(*m_Board);
+    }
 }
 
 bool Item::CheackNeighbor(const Item& other) const {

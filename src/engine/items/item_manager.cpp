@@ -1,13 +1,25 @@
 #include "engine/items/item_manager.h"
 
 #include "core/object_pool.h"
+#include "data/data_manager.h"
 #include "engine/items/normal_item.h"
 #include "engine/match/match_manager.h"
 #include "engine/match_services.h"
+#include "pieces/creatures/chameleon_item.h"
+#include "pieces/creatures/fish_item.h"
+#include "pieces/creatures/food_item.h"
+#include "pieces/creatures/ghost_item.h"
+#include "pieces/creatures/jelly_bear_item.h"
+#include "pieces/creatures/jelly_mon.h"
+#include "pieces/creatures/lizard_item.h"
+#include "pieces/obstacles/bottle_cage_panel.h"
 #include "pieces/specials/bomb_items.h"
 #include "pieces/specials/butterfly_item.h"
+#include "pieces/specials/goal_items.h"
 #include "pieces/specials/line_items.h"
+#include "pieces/specials/mystery_item.h"
 #include "pieces/specials/rainbow_item.h"
+#include "pieces/specials/time_bomb_item.h"
 
 namespace vessimor {
 namespace {
@@ -25,7 +37,16 @@ std::map<ItemType, Template> ItemTemplates() {
         Row<LineXItem>(ItemType::Line_X),        Row<LineYItem>(ItemType::Line_Y),
         Row<LineCItem>(ItemType::Line_C),        Row<BombItem>(ItemType::Bomb),
         Row<RainbowItem>(ItemType::Rainbow),     Row<BonusCrossItem>(ItemType::BonusCross),
-        Row<BonusBombItem>(ItemType::BonusBomb),
+        Row<BonusBombItem>(ItemType::BonusBomb), Row<DonutItem>(ItemType::Donut),
+        Row<SpiralItem>(ItemType::Spiral),       Row<JellyBearItem>(ItemType::JellyBear),
+        Row<TimeBombItem>(ItemType::TimeBomb),   Row<MysteryItem>(ItemType::Mystery),
+        Row<ChameleonItem>(ItemType::Chameleon), Row<JellyMon>(ItemType::JellyMon),
+        Row<GhostItem>(ItemType::Ghost),         Row<KeyItem>(ItemType::Key),
+        Row<FoodItem>(ItemType::Misson_Food1),   Row<FoodItem>(ItemType::Misson_Food2),
+        Row<FoodItem>(ItemType::Misson_Food3),   Row<FoodItem>(ItemType::Misson_Food4),
+        Row<FoodItem>(ItemType::Misson_Food5),   Row<FoodItem>(ItemType::Misson_Food6),
+        Row<LizardItem>(ItemType::Lizard),       Row<FootItem>(ItemType::Foot),
+        Row<FishItem>(ItemType::Fish),
     };
 }
 
@@ -59,13 +80,18 @@ constexpr SpawnRule kSpawnRules[] = {
 
 } // namespace
 
-ItemManager::ItemManager() : List_Item(ItemTemplates()) {
+ItemManager::ItemManager()
+    : m_MysteryData(DataManager::LoadMysteryData().value_or(MysteryData{})),
+      m_S_TreeData(DataManager::LoadSTreeData().value_or(S_TreeData{})), List_Item(ItemTemplates()) {
+    m_MysteryData.InitTotal();
+    m_S_TreeData.InitTotal();
     for (const ItemType type : kSpawnedKinds) {
         m_Counters[type] = {};
     }
 }
 
 void ItemManager::Init() {
+    JellyMon::ClearSelection();
     // The counters of the other four kinds run on from stage to stage.
     for (const ItemType type : {ItemType::Spiral, ItemType::Donut, ItemType::TimeBomb}) {
         m_Counters[type].interval = 0;

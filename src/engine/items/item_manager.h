@@ -1,6 +1,7 @@
 // Makes pieces, and decides when a refill brings something other than a plain jewel.
 #pragma once
 
+#include "data/stage/piece_tables.h"
 #include "engine/items/item.h"
 #include "engine/published.h"
 
@@ -30,6 +31,10 @@ public:
     void ItemCreateApply(ItemType type);
     // Once for each accepted move.
     void IntervalApply();
+
+    // Without its file a table weighs nothing, and gives plain pieces.
+    MysteryData m_MysteryData;
+    S_TreeData m_S_TreeData;
 
 private:
     struct SpawnCounter {

@@ -3,6 +3,18 @@
 #include "core/object_pool.h"
 #include "engine/match_services.h"
 #include "engine/panels/plain_panels.h"
+#include "pieces/creatures/food_item.h"
+#include "pieces/obstacles/bottle_cage_panel.h"
+#include "pieces/obstacles/cake_panel.h"
+#include "pieces/obstacles/color_panels.h"
+#include "pieces/obstacles/crow_panel.h"
+#include "pieces/obstacles/jam_panel.h"
+#include "pieces/obstacles/jewel_tree_panel.h"
+#include "pieces/obstacles/layered_panels.h"
+#include "pieces/obstacles/stele_panel.h"
+#include "pieces/routes/conveyer_belt_panel.h"
+#include "pieces/routes/lizard_road.h"
+#include "pieces/routes/warp_panel.h"
 
 namespace vessimor {
 namespace {
@@ -30,6 +42,33 @@ std::map<PanelType, Template> PanelTemplates() {
         Row<CreatorPanel>(PanelType::Creator_Key),
         Row<CreatorPanel>(PanelType::Creator_Key_Food),
         Row<CreatorPanel>(PanelType::Creator_Key_TimeBomb),
+        Row<IceCagePanel>(PanelType::Ice_Cage),
+        Row<LollyCagePanel>(PanelType::Lolly_Cage),
+        Row<BottleCagePanel>(PanelType::Bottle_Cage),
+        Row<WaferPanel>(PanelType::Wafer_floor),
+        Row<JamPanel>(PanelType::Jam),
+        Row<BreadPanel>(PanelType::Bread_Block),
+        Row<CrackerPanel>(PanelType::Cracker),
+        Row<S_TreePanel>(PanelType::S_Tree),
+        Row<IceCreamPanel>(PanelType::IceCream_Block),
+        Row<Panel>(PanelType::IceCream_Creator),
+        Row<FishCagePanel>(PanelType::FishCage),
+        Row<CrowPanel>(PanelType::Crow),
+        Row<CakePanel>(PanelType::Cake_A),
+        Row<CakePanel>(PanelType::Cake_B),
+        Row<CakePanel>(PanelType::Cake_C),
+        Row<CakePanel>(PanelType::Cake_D),
+        Row<JewelTreePanel>(PanelType::JewelTree_A),
+        Row<StelePanel>(PanelType::Stele),
+        Row<SteleHidePanel>(PanelType::Stele_Hide),
+        Row<RingPanel>(PanelType::Ring),
+        Row<MagicColorPanel>(PanelType::MagicColor),
+        Row<ConveyerBeltPanel>(PanelType::ConveyerBelt),
+        Row<LizardLoadPanel>(PanelType::LizardLoad),
+        Row<LizardArrivePanel>(PanelType::LizardArrive),
+        Row<FoodArvPanel>(PanelType::FoodArrive),
+        Row<WarpPanel>(PanelType::Warp_In),
+        Row<WarpPanel>(PanelType::Warp_Out),
     };
 }
 

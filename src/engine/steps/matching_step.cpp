@@ -6,6 +6,9 @@
 #include "engine/match_services.h"
 #include "engine/steps/match_shape.h"
 #include "pieces/abilities/ability_manager.h"
+#include "pieces/creatures/food_item.h"
+#include "pieces/creatures/jelly_mon.h"
+#include "pieces/obstacles/color_panels.h"
 #include "presentation/effects/effect_manager.h"
 
 namespace vessimor {
@@ -18,9 +21,16 @@ constexpr float kGatheredDestroySeconds = 0.5F;
 constexpr float kGatherScale = 1.5F;
 constexpr float kGatherSwellSeconds = 0.1F;
 constexpr float kGatherStart = 0.15F;
-constexpr float kGatherFlightSeconds = 0.15F;
-constexpr float kGatherShrinkSeconds = 0.05F;
 constexpr float kGatherFlashTime = 0.4F;
+
+struct Gathering {
+    float flightSeconds;
+    float endScale;
+    float shrinkSeconds;
+};
+
+constexpr Gathering kIntoSpecial{0.15F, 1, 0.05F};
+constexpr Gathering kIntoMonster{0.25F, 0.3F, 0.2F};
 
 std::string_view SoundOf(ItemType special) {
     if (special == ItemType::Rainbow) {
@@ -30,7 +40,7 @@ std::string_view SoundOf(ItemType special) {
 }
 
 // Silences the piece's own burst, and sends a likeness of it to `target`.
-void Gather(Board& cell, Vec3 target) {
+void Gather(Board& cell, Vec3 target, const Gathering& how) {
     Item& item = *cell.m_Item;
     item.m_BrustEffect = item.m_BrustScore = item.m_BrustSound = false;
     item.ItemDestoryTime = kGatheredDestroySeconds;
@@ -41,8 +51,8 @@ void Gather(Board& cell, Vec3 target) {
     node.SetPosition(Nearer(cell.GetBoardPos(), 1));
     Sequence(likeness)
         .Append(TweenScale(node, kGatherScale, kGatherSwellSeconds).SetEase(Ease::Linear))
-        .Insert(kGatherStart, TweenMove(node, Nearer(target, 1), kGatherFlightSeconds).SetEase(Ease::Linear))
-        .Insert(kGatherStart, TweenScale(node, 1, kGatherShrinkSeconds).SetEase(Ease::Linear))
+        .Insert(kGatherStart, TweenMove(node, Nearer(target, 1), how.flightSeconds).SetEase(Ease::Linear))
+        .Insert(kGatherStart, TweenScale(node, how.endScale, how.shrinkSeconds).SetEase(Ease::Linear))
         .Play();
     likeness.CallAfter(kGatheredDestroySeconds, [&likeness] { likeness.Destroy(); });
 }
@@ -52,13 +62,31 @@ void specialEffect(Board& target, const Cells& match, ItemType special) {
         const bool isPlain =
             cell->Holds(ItemType::Normal) || cell->Holds(ItemType::JellyBear) || cell->Holds(ItemType::Chameleon);
         if (isPlain && cell->IsNowItemDrop()) {
-            Gather(*cell, target.GetBoardPos());
+            Gather(*cell, target.GetBoardPos(), kIntoSpecial);
         }
     }
     target.CallAfter(kGatherFlashTime, [&target, special] {
         PlaySound(SoundOf(special));
         Effects().ItemChangeEffect(target.GetBoardPos());
     });
+}
+
+// The first monster of a match eats the rest of it, unless it is full. Says whether it did.
+bool FeedMonster(const Cells& match) {
+    const auto isMonster = [](const Ref<Board>& cell) { return cell->Holds(ItemType::JellyMon); };
+    const auto place = std::ranges::find_if(match, isMonster);
+    JellyMon* monster = place == match.end() ? nullptr : (*place)->m_Item.As<JellyMon>();
+    if (monster == nullptr || monster->IsFull()) {
+        return false;
+    }
+    monster->Animation_Eat();
+    for (const Ref<Board>& cell : match) {
+        if (!isMonster(cell) && !cell->m_isMatchBrust && cell->IsNowItemDrop()) {
+            monster->EatCount();
+            Gather(*cell, monster->Position() + JellyMon::EatPosition, kIntoMonster);
+        }
+    }
+    return true;
 }
 
 // The special piece appears when the piece there has burst, so it needs a cell whose piece will.
@@ -71,9 +99,12 @@ Board* PlaceForSpecial(Board& origin, const Cells& match) {
 }
 
 void RecordMatch(Board& origin, const Cells& match, ItemType special) {
+    const bool isEaten = FeedMonster(match);
     if (Board* place = special == ItemType::None ? nullptr : PlaceForSpecial(origin, match)) {
         place->m_NextItemType = special;
-        specialEffect(*place, match, special);
+        if (!isEaten) {
+            specialEffect(*place, match, special);
+        }
     }
     const bool touchesJam = std::ranges::any_of(match, &Board::IsJamBoard);
     for (const Ref<Board>& cell : match) {
@@ -126,7 +157,7 @@ void EndCascade(MatchManager& match) {
         }
     }
     match.ComboText();
-    match.SetStep(StepType::Mission);
+    match.SetStep(StepType::Fish);
 }
 
 } // namespace
@@ -136,11 +167,13 @@ void MatchingStep::Step_Process() {
     if (match.SpecialEffect || match.ClearStop) {
         return;
     }
+    FoodArvPanel::CheckFood();
     Drop(match.m_ListDropStart);
     if (CheckMatchCondition(match.m_ListBoard)) {
         match.ComboPlus(true);
         MissionManager::Instance().SequenceInit();
     }
+    RingPanel::CheckRing();
     if (std::ranges::none_of(match.m_ListBoard, &Board::IsBusy) && !AbilityManager::Instance().IsBusy()) {
         EndCascade(match);
     }

@@ -3,12 +3,14 @@
 #include "engine/board/match_search.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
+#include "pieces/routes/lizard_road.h"
 
 namespace vessimor {
 namespace {
 
 constexpr float kHintSeconds = 5;
 constexpr float kArrowSeconds = 8;
+constexpr float kRoadTraceSeconds = 7;
 
 // Moves an idle timer on by a step. When it passes its period it starts again.
 bool RunsOut(float& timer, float period) {
@@ -30,6 +32,7 @@ void WaitStep::Step_Play() {
     }
     hinttime = 0;
     GravityShowTime = 0;
+    LizardLoadTime = 0;
     if (!std::exchange(focuscheck, false)) {
         match.Host.hud.VisibleAdRewardBox();
         return;
@@ -47,6 +50,9 @@ void WaitStep::Step_Process() {
     }
     if (RunsOut(GravityShowTime, kArrowSeconds)) {
         match.ShowGravity();
+    }
+    if (RunsOut(LizardLoadTime, kRoadTraceSeconds) && MissionManager::Instance().IsGoalOpen(MissionKind::Lizard)) {
+        LizardLoadPanel::ShowTrace();
     }
 }
 

@@ -15,6 +15,7 @@ private:
     bool focuscheck = true; // the next wait is the stage's first
     float hinttime = 0;
     float GravityShowTime = 0;
+    float LizardLoadTime = 0;
 };
 
 class MissionStep : public BaseStep {

@@ -1,5 +1,5 @@
 // Plays every blast larger than one cell as a timed sequence of hits. It never counts score or goals: the cells do.
-// The sources are split into the frame with its rays, single blasts, butterflies and pairs.
+// The sources are split into the frame with its rays, single blasts, butterflies, pairs, paid items and creatures.
 #pragma once
 
 #include "engine/board/board.h"
@@ -43,6 +43,18 @@ public:
     void Ability_RainbowChange(Board& cell);
     void Ability_RainbowRainbow(Action complete);
 
+    // The paid items. The thunder needs a piece with a colour; the other two take any cell.
+    void Hammer(Board& cell);
+    void CrossBomb(Board& cell);
+    void ColorThunder(Board& cell);
+
+    // `complete` removes the cake, just before the first ring.
+    void Ability_CakePanel(Board& anchor, Action complete);
+    // `complete` comes when the cell is free for the monster.
+    void Ability_JellyMon(Board& cell, int range, Action complete);
+    void Ability_Ghost(Board& cell, Action complete, bool iscombine);
+    static Routine GhostBomb(Ref<Board> cell, int range);
+
     // What the blasts are made of.
     void Shot_Dir(Board* start, SQR_DIR dir, bool jam, ItemType type);
     void BigShot_Dir(Board* start, SQR_DIR dir, bool jam);
@@ -85,6 +97,11 @@ private:
     Routine Co_Ability_BombBomb(Pair pair, Action complete);
     Routine Co_Ability_RainBowChangeItem(ItemType type, ColorType color, bool jam);
     Routine Co_Ability_RainbowRainbow(Pair pair, Action complete);
+
+    Routine Co_ColorThunder(Ref<Board> cell, ColorType color);
+    static Routine Co_Ability_CakePanel(Ref<Board> anchor, Action complete);
+    Routine Co_Ability_JellyMon(Ref<Board> cell, int range, Action complete);
+    static Routine Co_Ability_Ghost(Ref<Board> cell, Ref<Board> partner, Action complete);
 
     std::vector<RoutineHandle> m_Running;
 };

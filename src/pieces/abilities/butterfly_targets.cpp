@@ -1,10 +1,10 @@
 #include "pieces/abilities/butterfly_targets.h"
 
-#include "core/route_info.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/goals/stage_goals.h"
 #include "engine/match/match_manager.h"
 #include "engine/match_services.h"
+#include "pieces/routes/lizard_road.h"
 
 namespace vessimor {
 namespace {
@@ -68,9 +68,8 @@ Cells CellsUnderFood() {
 }
 
 Board* NextOnRoad(const Board& cell) {
-    const std::vector<PanelData>& layers = MatchManager::Instance().m_CSD.panels[cell.Index()].listinfo;
-    const auto road = std::ranges::find(layers, PanelType::LizardLoad, &PanelData::paneltype);
-    return road == layers.end() ? nullptr : cell.Neighbour(RouteInfo::FromJson(road->addData).Dir_OutToSQR_DIR());
+    const LizardLoadPanel* road = LizardLoadPanel::On(&cell);
+    return road == nullptr ? nullptr : cell.Neighbour(road->Route().Dir_OutToSQR_DIR());
 }
 
 // What blocks a lizard's way, or else the feet that move it.
