@@ -3,6 +3,7 @@
 #include "bot/bare_host.h"
 #include "bot/move_judge.h"
 #include "engine/board/match_search.h"
+#include "pieces/creatures/jelly_mon.h"
 #include "platform/log.h"
 
 namespace vessimor {
@@ -33,10 +34,39 @@ std::vector<Move> LegalMoves() {
     return moves;
 }
 
+std::vector<Move> MonsterDrops() {
+    const Cells& cells = MatchManager::Instance().m_ListBoard;
+    const auto full = std::ranges::find_if(cells, [](const Ref<Board>& cell) {
+        return cell->Holds(ItemType::JellyMon) && cell->m_Item.As<JellyMon>()->IsFull();
+    });
+    std::vector<Move> drops;
+    for (const Ref<Board>& cell : cells) {
+        if (full != cells.end() && JellyMon::MayLandOn(*cell)) {
+            drops.push_back({*full, cell, true});
+        }
+    }
+    return drops;
+}
+
 } // namespace
 
+void Move::Make() const {
+    if (!isDrop) {
+        MatchManager::Instance().Switching(*from->m_Item, *to->m_Item);
+        return;
+    }
+    for (const Ref<Board>& tapped : {from, to}) {
+        tapped->m_Item->OnMouseDown();
+        tapped->m_Item->OnMouseUp();
+    }
+}
+
 std::optional<Move> Bot::ChooseMove() {
-    std::vector<Move> moves = LegalMoves();
+    // A drop costs no move, so it comes first.
+    std::vector<Move> moves = MonsterDrops();
+    if (moves.empty()) {
+        moves = LegalMoves();
+    }
     if (moves.empty()) {
         return std::nullopt;
     }
@@ -59,7 +89,7 @@ RunResult PlayStage(const Stage& stage, int number, Policy policy, std::uint64_t
     while (flows && !IsStageOver(match)) {
         const std::optional<Move> move = bot.ChooseMove();
         if (move) {
-            match.Switching(*move->from->m_Item, *move->to->m_Item);
+            move->Make();
         }
         game.GetWorld().Step(drawn);
         flows = move && game.Settle();

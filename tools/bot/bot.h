@@ -12,10 +12,13 @@ namespace vessimor {
 // Greedy serves the goals, and makes and pairs special pieces. Random takes any legal move.
 NAMED_ENUM(Policy, greedy, random);
 
-// The piece of one cell, dragged onto its neighbour.
+// The piece of one cell, dragged onto its neighbour; or a full jelly monster, dropped anywhere.
 struct Move {
+    void Make() const;
+
     Ref<Board> from;
     Ref<Board> to;
+    bool isDrop = false;
 };
 
 class Bot {

@@ -17,24 +17,61 @@ constexpr float kButterflyWorth = 8;
 constexpr float kSpecialGoalWorth = 25;
 // A move far downstream stirs up more of the board.
 constexpr float kDepthWorth = 0.15F;
+constexpr float kPairGoalWorth = 200;
+// What a special piece is worth keeping for, while a goal asks for a pair of its kind.
+constexpr float kSparedHalfWorth = 30;
+constexpr float kUnderFoodWorth = 6;
+constexpr float kKeyWorth = 6;
+constexpr float kMonsterMealWorth = 3;
 constexpr int kUrgentFuse = 6;
 constexpr float kUrgentFuseWorth = 40;
 
 struct Special {
     ItemType type;
-    float worth;       // of having one on the board
-    MissionKind first; // the goals from here to `last` ask for it
-    MissionKind last;
+    float worth; // of having one on the board
+    MissionKind goal;
 };
 
 constexpr Special kSpecials[] = {
-    {ItemType::Butterfly, 6, MissionKind::None, MissionKind::None},
-    {ItemType::Line_X, 9, MissionKind::Line, MissionKind::Line_Line},
-    {ItemType::Line_Y, 9, MissionKind::Line, MissionKind::Line_Line},
-    {ItemType::Line_C, 11, MissionKind::Cross, MissionKind::Cross_Cross},
-    {ItemType::Bomb, 12, MissionKind::Bomb, MissionKind::Bomb_Bomb},
-    {ItemType::Rainbow, 28, MissionKind::Rainbow, MissionKind::Rainbow_Rainbow},
+    {ItemType::Butterfly, 6, MissionKind::None}, {ItemType::Line_X, 9, MissionKind::Line},
+    {ItemType::Line_Y, 9, MissionKind::Line},    {ItemType::Line_C, 11, MissionKind::Cross},
+    {ItemType::Bomb, 12, MissionKind::Bomb},     {ItemType::Rainbow, 28, MissionKind::Rainbow},
 };
+
+struct PairGoal {
+    MissionKind kind;
+    ItemType low; // Line_X stands for both lines
+    ItemType high;
+};
+
+constexpr PairGoal kPairGoals[] = {
+    {MissionKind::Line_Line, ItemType::Line_X, ItemType::Line_X},
+    {MissionKind::Cross_Line, ItemType::Line_X, ItemType::Line_C},
+    {MissionKind::Cross_Cross, ItemType::Line_C, ItemType::Line_C},
+    {MissionKind::Bomb_Line, ItemType::Line_X, ItemType::Bomb},
+    {MissionKind::Bomb_Cross, ItemType::Line_C, ItemType::Bomb},
+    {MissionKind::Bomb_Bomb, ItemType::Bomb, ItemType::Bomb},
+    {MissionKind::Rainbow_Line, ItemType::Line_X, ItemType::Rainbow},
+    {MissionKind::Rainbow_Cross, ItemType::Line_C, ItemType::Rainbow},
+    {MissionKind::Rainbow_Bomb, ItemType::Bomb, ItemType::Rainbow},
+    {MissionKind::Rainbow_Rainbow, ItemType::Rainbow, ItemType::Rainbow},
+};
+
+ItemType FamilyOf(ItemType type) {
+    return IsStraightLine(type) ? ItemType::Line_X : type;
+}
+
+bool IsHalfOfPair(MissionKind goal, ItemType type) {
+    return std::ranges::any_of(kPairGoals, [&](const PairGoal& pair) {
+        return pair.kind == goal && (pair.low == FamilyOf(type) || pair.high == FamilyOf(type));
+    });
+}
+
+// A finished quarter of a cake and a rabbit that already shows have nothing more to give.
+bool IsWorthHitting(const Board& cell) {
+    const bool hasLayer = cell.IsPanelBrustDestroy() && cell.m_ListPanel.back()->Defence > 0 && !cell.isHitCrow();
+    return hasLayer || cell.IsItemArountBrust() || cell.isExitPanel(PanelType::JewelTree_A);
+}
 
 const Cells& AllCells() {
     return MatchManager::Instance().m_ListBoard;
@@ -69,8 +106,10 @@ IVec2 OffsetOf(const Board& cell, const Board& centre) {
     return {cell.X - centre.X, cell.Y - centre.Y};
 }
 
-bool TakesHitsFromBeside(const Board& cell) {
-    return cell.IsPanelArountBrust() || cell.IsItemArountBrust();
+bool TakesHitFrom(const Board& cell, const Board& beside) {
+    const Panel* cracker = cell.GetPanel(PanelType::Cracker);
+    return beside.IsNowItemBrust() && (cell.IsPanelArountBrust() || cell.IsItemArountBrust()) &&
+           (cracker == nullptr || cracker->Defence == static_cast<int>(beside.m_Item->m_Color));
 }
 
 } // namespace
@@ -80,8 +119,10 @@ MoveJudge::MoveJudge() {
         m_MakingWorth[special.type] = special.worth;
     }
     for (const Ref<Board>& cell : AllCells()) {
-        const bool isInTheWay = cell->IsPanelBrustDestroy() || cell->IsItemArountBrust();
-        m_CellWorth[cell->Index()] = isInTheWay ? kObstacleWorth : 0;
+        m_CellWorth[cell->Index()] = IsWorthHitting(*cell) ? kObstacleWorth : 0;
+        if (cell->Holds(ItemType::Key)) {
+            m_PieceWorth[cell->m_Item.Get()] = kKeyWorth;
+        }
         if (cell->Holds(ItemType::TimeBomb) && cell->m_Item->m_Value <= kUrgentFuse) {
             m_PieceWorth[cell->m_Item.Get()] = kUrgentFuseWorth;
         }
@@ -89,6 +130,21 @@ MoveJudge::MoveJudge() {
     for (const MissionInfo& goal : MissionManager::Instance().List_MsInfo_PC) {
         if (goal.count > 0) {
             WeighGoal(goal.kind);
+        }
+    }
+    WeighFoodLines();
+}
+
+// Any piece that bursts downstream of a food brings it a cell nearer its exit.
+void MoveJudge::WeighFoodLines() {
+    if (Board::m_ListFoodArvPanel->empty()) {
+        return;
+    }
+    for (const Ref<Board>& cell : AllCells()) {
+        const Board* above = cell->IsNowBoardBrust() ? cell->GetDropBoard() : nullptr;
+        for (int steps = 0; above != nullptr && !above->IsPanelFixed() && steps < kCellCount; ++steps) {
+            m_CellWorth[cell->Index()] += above->m_Item && IsFood(above->m_Item->m_ItemType) ? kUnderFoodWorth : 0;
+            above = above->GetDropBoard();
         }
     }
 }
@@ -100,7 +156,12 @@ void MoveJudge::WeighGoal(MissionKind kind) {
         return;
     }
     for (const Special& special : kSpecials) {
-        m_MakingWorth[special.type] += kind >= special.first && kind <= special.last ? kSpecialGoalWorth : 0;
+        m_MakingWorth[special.type] += kind == special.goal || IsHalfOfPair(kind, special.type) ? kSpecialGoalWorth : 0;
+    }
+    for (const Ref<Board>& cell : AllCells()) {
+        if (cell->m_Item && IsHalfOfPair(kind, cell->m_Item->m_ItemType)) {
+            m_PieceWorth[cell->m_Item.Get()] -= kSparedHalfWorth;
+        }
     }
     const float worth = kind <= MissionKind::Orange ? kColorGoalWorth : kGoalWorth;
     for (const Ref<Board>& cell : GetMissionTargetBoards(kind)) {
@@ -112,6 +173,11 @@ void MoveJudge::WeighGoal(MissionKind kind) {
 
 float MoveJudge::Worth(const Move& move) const {
     Outcome outcome;
+    if (move.isDrop) {
+        outcome.spreadsJam = move.from->IsJamBoard() || move.to->IsJamBoard();
+        AddBlast(outcome, *move.to, ItemType::Bomb);
+        return WorthOf(outcome);
+    }
     const Vec3 upstream = move.to->GetDropVector();
     outcome.extra =
         kDepthWorth * (upstream.y * static_cast<float>(move.to->Y) - upstream.x * static_cast<float>(move.to->X));
@@ -136,9 +202,9 @@ float MoveJudge::WorthOf(const Outcome& outcome) const {
     float worth = outcome.extra;
     for (const Ref<Board>& cell : AllCells()) {
         const auto burstsBeside = [&](SQR_DIR dir) {
-            return isHit(cell->Neighbour(dir)) && cell->Neighbour(dir)->IsNowItemBrust();
+            return isHit(cell->Neighbour(dir)) && TakesHitFrom(*cell, *cell->Neighbour(dir));
         };
-        if (isHit(cell.Get()) || (TakesHitsFromBeside(*cell) && std::ranges::any_of(kSides, burstsBeside))) {
+        if (isHit(cell.Get()) || std::ranges::any_of(kSides, burstsBeside)) {
             const bool getsJam = m_WantsJam && outcome.spreadsJam && !cell->IsJamBoard() && cell->IsJamPanelPossible();
             worth += WorthOfHit(*cell) + (getsJam ? kGoalWorth : 0);
         }
@@ -154,6 +220,7 @@ void MoveJudge::AddMatch(Outcome& outcome, Board& cell) const {
         const Cells match = FindShape(cell, shape);
         for (const Ref<Board>& part : match) {
             outcome.spreadsJam = outcome.spreadsJam || part->IsJamBoard();
+            outcome.extra += part->Holds(ItemType::JellyMon) ? kMonsterMealWorth : 0;
             AddHit(outcome, *part);
         }
         if (!match.empty()) {
@@ -185,9 +252,14 @@ void MoveJudge::AddBlast(Outcome& outcome, Board& centre, ItemType type) const {
 }
 
 void MoveJudge::AddPair(Outcome& outcome, const Move& move) const {
-    const auto [low, high] = std::minmax(move.from->m_Item->m_ItemType, move.to->m_Item->m_ItemType);
+    const ItemType low = std::min(move.from->m_Item->m_ItemType, move.to->m_Item->m_ItemType);
+    const ItemType high = std::max(move.from->m_Item->m_ItemType, move.to->m_Item->m_ItemType);
     outcome.hit.set(move.from->Index()).set(move.to->Index());
     outcome.spreadsJam = move.to->IsJamBoard();
+    for (const PairGoal& pair : kPairGoals) {
+        const bool isThisPair = pair.low == FamilyOf(low) && pair.high == FamilyOf(high);
+        outcome.extra += isThisPair && MissionManager::Instance().IsGoalOpen(pair.kind) ? kPairGoalWorth : 0;
+    }
     if (low == ItemType::Rainbow && high == ItemType::Rainbow) {
         outcome.hit.set();
     } else if (low == ItemType::Rainbow || high == ItemType::Rainbow) {

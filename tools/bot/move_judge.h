@@ -38,6 +38,7 @@ private:
     };
 
     void WeighGoal(MissionKind kind);
+    void WeighFoodLines();
     float WorthOfHit(const Board& cell) const;
     float WorthOf(const Outcome& outcome) const;
 

@@ -49,7 +49,7 @@ void Autoplay(Playtest& game, const Arguments& /*arguments*/) {
         if (!move) {
             throw std::runtime_error("stuck");
         }
-        match->Switching(*move->from->m_Item, *move->to->m_Item);
+        move->Make();
     }
 }
 

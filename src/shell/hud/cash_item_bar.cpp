@@ -143,7 +143,13 @@ Routine CashItemBar::C0_CashItemUse(Ref<Board> cell, CashItem item) {
                                          MatchManager::Instance().m_StageIndex);
 }
 
-void CashItemBar::Strike(CashItem /*item*/, Board& /*cell*/) {
+void CashItemBar::Strike(CashItem item, Board& cell) {
+    AbilityManager& abilities = AbilityManager::Instance();
+    switch (item) {
+    case CashItem::Hammer: abilities.Hammer(cell); break;
+    case CashItem::Bomb: abilities.CrossBomb(cell); break;
+    default: abilities.ColorThunder(cell); break;
+    }
     SetInFlight(false);
 }
 
