@@ -90,8 +90,8 @@ TEST_F(StageStoreTest, ReadsWhatIsMerelyAbsentAndRefusesWhatIsWrong) {
                              R"({"lm": "5"})", R"({"isug": "t"})", R"({"DropDirs": [["U"]]})", R"({"ac": ["t"]})"}) {
         EXPECT_FALSE(DataManager::LoadFromString<Stage>(text)) << text;
     }
-    EXPECT_FALSE(DataManager::LoadFromString<Stage>("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') +
-                                                    ",\"b\":1}"));
+    EXPECT_FALSE(DataManager::LoadFromString<Stage>("{\"focus\":" + std::string(100'000, '[') +
+                                                    std::string(100'000, ']') + ",\"b\":1}"));
 }
 
 TEST_F(StageStoreTest, AStampedStageLoadsInOrderAndCanBeSavedPlain) {

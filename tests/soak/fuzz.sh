@@ -16,5 +16,5 @@ for input in "${inputs[@]}"; do
     echo "fuzzing $input"
     # The readers log every input they refuse, so their standard error is closed.
     "build/fuzz_$input" "build/fuzz/$input" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=20 -close_fd_mask=2 \
-        -verbosity=0 -print_final_stats=1 -artifact_prefix="build/fuzz/$input-"
+        -verbosity=0 -print_funcs=0 -print_final_stats=1 -artifact_prefix="build/fuzz/$input-"
 done

@@ -3,9 +3,6 @@
 namespace vessimor {
 namespace {
 
-// Copying a JSON value recurses, so a text from outside could otherwise exhaust the stack.
-constexpr int kDeepestNesting = 32;
-
 void BreakLine(std::string& text, int level) {
     text.append("\r\n").append(level, '\t');
 }
@@ -44,11 +41,8 @@ std::string CompactJson(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json ParseJson(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t /*event*/, const Json& /*value*/) {
-        RequireJson(depth <= kDeepestNesting, "less nesting");
-        return true;
-    });
+ParsedJson ParseJson(std::string_view text) {
+    return ParsedJson::parse(text);
 }
 
 void RequireJson(bool holds, const char* wanted) {

@@ -19,14 +19,16 @@
 
 namespace vessimor {
 
+// Writing must keep the members' order. Reading need not, and the ordered kind would copy whole arrays as it grew.
 using Json = nlohmann::ordered_json;
+using ParsedJson = nlohmann::json;
 
 // Tabs, CR LF, and a member's array or map opening on a line of its own. Packing a stage relies on every character.
 std::string PrettyJson(const Json& value);
 std::string CompactJson(const Json& value);
 
-// Throws when the text is no JSON or nests absurdly deep.
-Json ParseJson(std::string_view text);
+// Throws when the text is no JSON.
+ParsedJson ParseJson(std::string_view text);
 
 // Throws, naming what was wanted.
 void RequireJson(bool holds, const char* wanted);
@@ -77,7 +79,7 @@ Json ToJson(const T& value) {
 
 // A member that is missing or null keeps the value it has. Throws for a value of the wrong kind, range or size.
 template <class T>
-void FromJson(const Json& json, T& value) {
+void FromJson(const ParsedJson& json, T& value) {
     if constexpr (NamedEnum<T>) {
         const std::optional<T> member = EnumFromName<T>(json.get_ref<const std::string&>());
         RequireJson(member.has_value(), "a known name");

@@ -163,15 +163,15 @@ namespace {
 
 // What must hold beyond the kinds and sizes of the single fields.
 template <class Record>
-void CheckWhole(const Record& /*record*/, const Json& /*json*/) {}
+void CheckWhole(const Record& /*record*/, const ParsedJson& /*json*/) {}
 
-void CheckWhole(const Stage& stage, const Json& /*json*/) {
+void CheckWhole(const Stage& stage, const ParsedJson& /*json*/) {
     RequireJson(stage.DropDirs.size() == kCellCount || (stage.DropDirs.empty() && !stage.isUseGravity),
                 "DropDirs for every cell");
 }
 
 // A restore replaces the player's progress, so a stray object must not pass for an empty save.
-void CheckWhole(const GameData& data, const Json& json) {
+void CheckWhole(const GameData& data, const ParsedJson& json) {
     RequireJson(json.contains("MyGold") || json.contains("CurrentStage"), "the members of a save");
     RequireJson(data.BestStartData.size() <= GameData::kLastRecordedStage, "stars for fewer stages");
 }
@@ -185,7 +185,7 @@ std::string WriteRecord(const Record& record, JsonLayout layout) {
 
 template <class Record>
 Record ReadRecord(std::string_view text) {
-    const Json json = ParseJson(text);
+    const ParsedJson json = ParseJson(text);
     Record record;
     FromJson(json, record);
     CheckWhole(record, json);
