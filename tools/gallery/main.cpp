@@ -22,6 +22,7 @@ struct Sheet {
 constexpr auto kSheets = std::to_array<Sheet>({
     {"theme", {720, 1200}, BuildThemeSheet},
     {"effects", {1950, 1950}, BuildEffectSheet},
+    {"stages", {2772, 2822}, BuildStageSheet},
 });
 
 bool Render(const Sheet& sheet, const std::string& path) {

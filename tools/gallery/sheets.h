@@ -11,4 +11,7 @@ void BuildThemeSheet(Node& scene);
 // Every particle effect as a strip of four moments.
 void BuildEffectSheet(Node& scene);
 
+// Every board of the campaign, with its goals.
+void BuildStageSheet(Node& scene);
+
 } // namespace vessimor

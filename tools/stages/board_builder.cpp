@@ -1,6 +1,7 @@
 #include "stages/board_builder.h"
 
 #include "core/cell_names.h"
+#include "core/kinds.h"
 #include "core/route_info.h"
 #include "platform/strings.h"
 #include "stages/stage_survey.h"
@@ -260,9 +261,7 @@ private:
         if (foods.empty()) {
             Refuse(cell, "no goal asks for food");
         }
-        const int food =
-            static_cast<int>(foods[m_Foods++ % foods.size()].kind) - static_cast<int>(MissionKind::StrawberryCake);
-        Put(cell, static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + food), ColorType::None);
+        Put(cell, FoodOfGoal(foods[m_Foods++ % foods.size()].kind), ColorType::None);
     }
 
     // A hole is fed from the same side as the cell that it lies before, so that pieces cross it in a straight line.

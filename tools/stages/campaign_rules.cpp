@@ -1,5 +1,6 @@
 #include "stages/campaign_rules.h"
 
+#include "core/kinds.h"
 #include "stages/stage_survey.h"
 
 #include <fmt/core.h>
@@ -31,7 +32,7 @@ Features FeaturesOf(const Stage& stage) {
             features.insert(fmt::format("layer {}", EnumName(layer.paneltype)));
         }
         if (const ItemType type = stage.items[cell];
-            type > ItemType::CondItem_Last && (type < ItemType::Misson_Food1 || type > ItemType::Misson_Food6)) {
+            type > ItemType::CondItem_Last && !IsFood(type)) {
             features.insert(PieceFeature(type));
         }
         features.insert(fmt::format("feed {}", EnumName(FeedSide(stage, cell))));

@@ -1,9 +1,11 @@
 #include "stages/stage_survey.h"
 
 #include "core/cell_names.h"
+#include "core/kinds.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace vessimor {
@@ -11,17 +13,25 @@ namespace {
 
 using enum PanelType;
 
-bool IsAmong(PanelType type, std::initializer_list<PanelType> types) {
-    return std::ranges::find(types, type) != types.end();
+const PanelKind& KindOf(PanelType type) {
+    const PanelKind* kind = FindPanelKind(type);
+    if (kind == nullptr) {
+        throw std::runtime_error("the game has no layer " + std::string(EnumName(type)));
+    }
+    return *kind;
+}
+
+// The lizard's exit is only a marker, but nothing else may enter its cell.
+bool IsSolid(PanelType type) {
+    return !KindOf(type).ItemExist || type == LizardArrive;
 }
 
 bool IsPermanent(PanelType type) {
-    return IsCreator(type) || (type >= JewelTree_A && type <= JewelTree_D) ||
-           IsAmong(type, {Default_Empty, Fixed_Block, IceCream_Creator, LizardArrive});
+    return IsSolid(type) && !KindOf(type).PanelDestroy;
 }
 
-bool IsSolid(PanelType type) {
-    return IsPermanent(type) || (SlotOf(type) == PanelSort::Under && !IsAmong(type, {ConveyerBelt, MagicColor}));
+bool IsCreator(PanelType type) {
+    return type == Creator_Empty || IsKindCreator(type);
 }
 
 template <class Test>
@@ -32,7 +42,7 @@ bool AnyLayer(const Stage& stage, int cell, Test test) {
 int CountLayers(const Stage& stage, PanelType type) {
     int layers = 0;
     for (const int cell : CellsWith(stage, type)) {
-        layers += IsAmong(type, {Cracker, Crow}) ? 1 : FindLayer(stage, cell, type)->defence;
+        layers += KindOf(type).defence == PanelKind::Defence::Layers ? FindLayer(stage, cell, type)->defence : 1;
     }
     return layers;
 }
@@ -90,23 +100,7 @@ int CountPieces(const Stage& stage, ItemType type) {
 }
 
 PanelSort SlotOf(PanelType type) {
-    if (IsAmong(type, {Default_Full, Default_Empty, Creator_Empty})) {
-        return PanelSort::Default;
-    }
-    if (type == Stele) {
-        return PanelSort::Bottom;
-    }
-    if (IsAmong(type, {Jam, Wafer_floor, Stele_Hide, LizardLoad})) {
-        return PanelSort::Floor;
-    }
-    if (type <= Warp_In || type == LizardArrive) {
-        return PanelSort::Top;
-    }
-    return type <= Lolly_Cage ? PanelSort::Upper : PanelSort::Under;
-}
-
-bool IsCreator(PanelType type) {
-    return type == Creator_Empty || (type >= Creator_Key_TimeBomb && type <= Creator_Food);
+    return KindOf(type).sort;
 }
 
 bool HoldsPiece(const Stage& stage, int cell) {
@@ -119,7 +113,7 @@ bool IsNeverOpen(const Stage& stage, int cell) {
 
 bool IsFree(const Stage& stage, int cell) {
     return HoldsPiece(stage, cell) && stage.items[cell] != ItemType::Lizard &&
-           !AnyLayer(stage, cell, [](PanelType type) { return SlotOf(type) == PanelSort::Upper; });
+           !AnyLayer(stage, cell, [](PanelType type) { return !KindOf(type).ItemSwitch; });
 }
 
 std::optional<int> Neighbour(int cell, DROP_DIR side) {

@@ -17,8 +17,6 @@ int CountPieces(const Stage& stage, ItemType type);
 // The slot of a layer; a cell has at most one layer in each.
 PanelSort SlotOf(PanelType type);
 
-bool IsCreator(PanelType type);
-
 // No layer takes the place of a piece.
 bool HoldsPiece(const Stage& stage, int cell);
 // No piece will ever stand in it.

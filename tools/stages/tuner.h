@@ -1,0 +1,31 @@
+// Finds the moves, colours, goal sizes and star scores at which a design is as hard as it is meant to be.
+#pragma once
+
+#include "stages/design.h"
+#include "stages/tuning.h"
+
+#include <functional>
+
+namespace vessimor {
+
+struct Attempt {
+    bool won = false;
+    int movesUsed = 0;
+    int score = 0;
+};
+
+// Plays a stage once. The same seed must give the same game, whatever the move limit. Without `toTheEnd` it may stop
+// as soon as the goals are met, before the bonus is scored.
+using Player = std::function<Attempt(const Stage& stage, std::uint64_t seed, bool toTheEnd)>;
+
+struct TuningResult {
+    Tuning tuning;
+    double winRate = 0; // on the seeds used for tuning
+};
+
+// The share of its attempts that the greedy bot should win.
+double TargetWinRate(Difficulty difficulty);
+
+TuningResult Tune(const Design& design, int runs, const Player& play);
+
+} // namespace vessimor
