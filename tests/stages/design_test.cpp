@@ -97,10 +97,16 @@ TEST(StageRules, EachBrokenRuleIsFound) {
 }
 
 // Takes from a half to one and a half moves for each jewel of the goal, by its seed.
-Attempt SteadyPlayer(const Stage& stage, std::uint64_t seed, bool /*toTheEnd*/) {
+Attempt PlaySteadily(const Stage& stage, std::uint64_t seed) {
     const int luck = static_cast<int>(seed * 37 % 100);
     const int need = stage.missionInfo.at(0).count * (50 + luck) / 100;
     return {need <= stage.limit_Move, need, 20000 - 100 * luck};
+}
+
+std::vector<Attempt> SteadyPlayer(const Stage& stage, const Seeds& seeds, bool /*toTheEnd*/) {
+    std::vector<Attempt> attempts;
+    std::ranges::transform(seeds, std::back_inserter(attempts), [&](std::uint64_t seed) { return PlaySteadily(stage, seed); });
+    return attempts;
 }
 
 TEST(StageTuner, ReachesTheWinRateOfEachDifficultyWithinTheMoveLimits) {
@@ -110,7 +116,7 @@ TEST(StageTuner, ReachesTheWinRateOfEachDifficultyWithinTheMoveLimits) {
         double wins = 0;
         double threeStars = 0;
         for (std::uint64_t seed = 0; seed < 100; ++seed) {
-            const Attempt attempt = SteadyPlayer(stage, seed, true);
+            const Attempt attempt = PlaySteadily(stage, seed);
             wins += attempt.won;
             threeStars += attempt.won && attempt.score >= stage.scoreStar3;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vessimor {
 namespace {
@@ -64,9 +65,10 @@ private:
     Needs Measure(Tuning tuning, int runs, int limit) const {
         tuning.moves = limit;
         const Stage stage = BuildStage(m_Design, tuning);
+        Seeds seeds(runs);
+        std::iota(seeds.begin(), seeds.end(), kFirstSeed);
         Needs needs;
-        for (int run = 0; run < runs; ++run) {
-            const Attempt attempt = m_Play(stage, kFirstSeed + run, false);
+        for (const Attempt& attempt : m_Play(stage, seeds, false)) {
             needs.push_back(attempt.won ? attempt.movesUsed : kNever);
         }
         return needs;
@@ -125,15 +127,17 @@ private:
     // The bonus depends on the moves left, so the won games are played again under the final limit.
     void SetStars(Tuning& tuning, const Needs& needs) const {
         const Stage stage = BuildStage(m_Design, tuning);
-        std::vector<int> scores;
-        for (std::size_t run = 0; run < needs.size() && scores.size() < kScoredWins; ++run) {
+        Seeds won;
+        for (std::size_t run = 0; run < needs.size() && won.size() < kScoredWins; ++run) {
             if (needs[run] <= tuning.moves) {
-                scores.push_back(m_Play(stage, kFirstSeed + run, true).score);
+                won.push_back(kFirstSeed + run);
             }
         }
-        if (scores.empty()) {
+        if (won.empty()) {
             return;
         }
+        std::vector<int> scores;
+        std::ranges::transform(m_Play(stage, won, true), std::back_inserter(scores), &Attempt::score);
         const int one = stage.isScoreMission ? stage.missionInfo.at(0).count : std::ranges::min(scores) / 2;
         tuning.stars = {one, Quantile(scores, kTwoStarShare), Quantile(scores, kThreeStarShare)};
         for (int below = 0; int& star : tuning.stars) {

@@ -14,9 +14,11 @@ struct Attempt {
     int score = 0;
 };
 
-// Plays a stage once. The same seed must give the same game, whatever the move limit. Without `toTheEnd` it may stop
-// as soon as the goals are met, before the bonus is scored.
-using Player = std::function<Attempt(const Stage& stage, std::uint64_t seed, bool toTheEnd)>;
+using Seeds = std::vector<std::uint64_t>;
+
+// Plays a stage once for each seed, which must give the same game whatever the move limit. Without `toTheEnd` it may
+// stop as soon as the goals are met, before the bonus is scored.
+using Player = std::function<std::vector<Attempt>(const Stage& stage, const Seeds& seeds, bool toTheEnd)>;
 
 struct TuningResult {
     Tuning tuning;
