@@ -38,7 +38,8 @@ TEST(Campaign, TheStageFilesAreTheirTunedDesigns) {
 
     ASSERT_EQ(built.size(), stored.size());
     for (const Design& design : campaign.designs) {
-        EXPECT_TRUE(built.at(design.number) == stored.at(design.number)) << "run build/stages for stage " << design.number;
+        EXPECT_TRUE(built.at(design.number) == stored.at(design.number))
+            << "run build/stages for stage " << design.number;
     }
 }
 
@@ -61,7 +62,8 @@ TEST(Campaign, RepetitionIsFound) {
     stages.erase(stages.find(205), stages.end());
 
     const Problems problems = CheckCampaign(stages);
-    for (const char* problem : {"186 has the layout of stage 5", "running with a goal of Wafer", "nothing is new", "is in only"}) {
+    for (const char* problem :
+         {"186 has the layout of stage 5", "running with a goal of Wafer", "nothing is new", "is in only"}) {
         EXPECT_THAT(problems, Contains(HasSubstr(problem)));
     }
 }

@@ -29,7 +29,9 @@ TEST(StageDesign, MirrorsItsDrawingsAndStacksThemBottomFirst) {
     const Stage stage = Built("1 Test | fair 4 | Wafer Green:10\n-j... .2...\n>.... .....\n=");
 
     for (const int cell : ParseCells("b1,h1,b3,h3")) {
-        EXPECT_THAT(stage.panels[cell].listinfo, ElementsAre(PanelData{PanelType::Default_Full, -1}, PanelData{PanelType::Wafer_floor, 2}, PanelData{PanelType::Ice_Cage, 2}));
+        EXPECT_THAT(stage.panels[cell].listinfo,
+                    ElementsAre(PanelData{PanelType::Default_Full, -1}, PanelData{PanelType::Wafer_floor, 2},
+                                PanelData{PanelType::Ice_Cage, 2}));
     }
     EXPECT_EQ(stage.items[ParseCell("i3")], ItemType::None);
     EXPECT_EQ(FeedSide(stage, ParseCell("a2")), DROP_DIR::L);
@@ -41,7 +43,9 @@ TEST(StageDesign, MirrorsItsDrawingsAndStacksThemBottomFirst) {
 
 TEST(StageDesign, ARouteKnowsItsCornersAndEnds) {
     const Stage stage = OpenStage("Red:9 | belt=b2-c2-c3");
-    const auto route = [&](const char* cell) { return RouteInfo::FromJson(FindLayer(stage, ParseCell(cell), PanelType::ConveyerBelt)->addData); };
+    const auto route = [&](const char* cell) {
+        return RouteInfo::FromJson(FindLayer(stage, ParseCell(cell), PanelType::ConveyerBelt)->addData);
+    };
 
     EXPECT_EQ(route("b2"), (RouteInfo{RouteType::Start, RouteDir::Left, RouteDir::Right, 10}));
     EXPECT_EQ(route("c2"), (RouteInfo{RouteType::Mid, RouteDir::Left, RouteDir::Bottom, 10}));
@@ -49,14 +53,20 @@ TEST(StageDesign, ARouteKnowsItsCornersAndEnds) {
 }
 
 TEST(StageDesign, MistakesInTheTextAreRefused) {
-    for (const char* mistake : {"Reds:9", "Red", "Wafer:3 | 1=a1", "Red:9 | speed=3", "Red:9 | N=a1", "Red:9 | 1=j1", "Red:9 | belt=a1-b2", "Red:9 | C=a1-b1", "Stele | S=a1", "Red:9 | donut=3", "Red:9\n..."}) {
+    for (const char* mistake :
+         {"Reds:9", "Red", "Wafer:3 | 1=a1", "Red:9 | speed=3", "Red:9 | N=a1", "Red:9 | 1=j1", "Red:9 | belt=a1-b2",
+          "Red:9 | C=a1-b1", "Stele | S=a1", "Red:9 | donut=3", "Red:9\n..."}) {
         EXPECT_THROW(OpenStage(mistake), std::runtime_error) << mistake;
     }
 }
 
 TEST(StageRules, EachBrokenRuleIsFound) {
-    const auto layer = [](Stage& stage, const char* cell) -> PanelData& { return stage.panels[ParseCell(cell)].listinfo.back(); };
-    const auto strip = [](const char* cell) { return [=](Stage& stage) { stage.panels[ParseCell(cell)].listinfo.pop_back(); }; };
+    const auto layer = [](Stage& stage, const char* cell) -> PanelData& {
+        return stage.panels[ParseCell(cell)].listinfo.back();
+    };
+    const auto strip = [](const char* cell) {
+        return [=](Stage& stage) { stage.panels[ParseCell(cell)].listinfo.pop_back(); };
+    };
     const struct {
         const char* design;
         const char* problem;
@@ -75,7 +85,10 @@ TEST(StageRules, EachBrokenRuleIsFound) {
         {"Lizard | road=a1-a4 belt=c1-e1", "belts"},
         {"Lizard | road=a1-a4 road=c1-c4", "exactly one lizard"},
         {"Red:3", "flag", [](Stage& stage) { stage.isOrderNMission = false; }},
-        {"Red:3", "colours", [](Stage& stage) { stage.appearColor = {true, true}; }},
+        {"Red:3", "colours",
+         [](Stage& stage) {
+             stage.appearColor = {true, true};
+         }},
         {"Red:3", "moves", [](Stage& stage) { stage.limit_Move = 41; }},
         {"Crow | @=a5,b5", "count of Crow", strip("a5")},
         {"Red:3 | 1=a1 i=a1", "bottom first", [](Stage& stage) { std::ranges::reverse(stage.panels[0].listinfo); }},
@@ -103,9 +116,10 @@ Attempt PlaySteadily(const Stage& stage, std::uint64_t seed) {
     return {need <= stage.limit_Move, need, 20000 - 100 * luck};
 }
 
-std::vector<Attempt> SteadyPlayer(const Stage& stage, const Seeds& seeds, bool /*toTheEnd*/) {
+std::vector<Attempt> SteadyPlayer(const Stage& stage, const Seeds& seeds) {
     std::vector<Attempt> attempts;
-    std::ranges::transform(seeds, std::back_inserter(attempts), [&](std::uint64_t seed) { return PlaySteadily(stage, seed); });
+    std::ranges::transform(seeds, std::back_inserter(attempts),
+                           [&](std::uint64_t seed) { return PlaySteadily(stage, seed); });
     return attempts;
 }
 

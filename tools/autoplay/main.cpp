@@ -53,6 +53,7 @@ bool PlayAndReport(int number, const Options& options) {
         options.runs, options.jobs, [&](int run) { return PlayStage(stage, number, policy, options.seed + run); });
 
     int wins = 0;
+    int threeStars = 0;
     int stuck = 0;
     int faults = 0;
     double gameSeconds = 0;
@@ -65,6 +66,7 @@ bool PlayAndReport(int number, const Options& options) {
                        options.seed + scores.size(), options.policy);
         }
         wins += result.won ? 1 : 0;
+        threeStars += result.won && result.score >= stage.scoreStar3 ? 1 : 0;
         stuck += result.stuck ? 1 : 0;
         faults += result.faults;
         gameSeconds += result.gameSeconds;
@@ -73,9 +75,10 @@ bool PlayAndReport(int number, const Options& options) {
     }
     std::ranges::sort(scores);
     fmt::print(R"({{"stage": {}, "runs": {}, "wins": {}, "stuck": {}, "faults": {}, "median_score": {}, )"
-               R"("game_seconds": {:.1f}, "cpu_seconds": {:.3f}}})"
+               R"("game_seconds": {:.1f}, "cpu_seconds": {:.3f}, "three_stars": {}}})"
                "\n",
-               number, runs.size(), wins, stuck, faults, scores[scores.size() / 2], gameSeconds, cpuSeconds);
+               number, runs.size(), wins, stuck, faults, scores[scores.size() / 2], gameSeconds, cpuSeconds,
+               threeStars);
     std::fflush(stdout);
     return stuck == 0 && faults == 0;
 }

@@ -31,8 +31,7 @@ Features FeaturesOf(const Stage& stage) {
         for (const PanelData& layer : stage.panels[cell].listinfo) {
             features.insert(fmt::format("layer {}", EnumName(layer.paneltype)));
         }
-        if (const ItemType type = stage.items[cell];
-            type > ItemType::CondItem_Last && !IsFood(type)) {
+        if (const ItemType type = stage.items[cell]; type > ItemType::CondItem_Last && !IsFood(type)) {
             features.insert(PieceFeature(type));
         }
         features.insert(fmt::format("feed {}", EnumName(FeedSide(stage, cell))));

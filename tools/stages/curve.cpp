@@ -55,7 +55,8 @@ std::string Axes(int lastStage) {
     }
     int stage = 0;
     for (const Difficulty difficulty : EnumValues<Difficulty>()) {
-        svg += Text(X(stage += kStageTick), kMargin / 2, EnumName(difficulty), kDifficultyColors.at(static_cast<int>(difficulty)));
+        svg += Text(X(stage += kStageTick), kMargin / 2, EnumName(difficulty),
+                    kDifficultyColors.at(static_cast<int>(difficulty)));
     }
     return svg + Text(X(stage + 2 * kStageTick), kMargin / 2, "random play", kRandomColor);
 }
@@ -76,8 +77,10 @@ std::string PlotCurve(const std::vector<Design>& designs, std::string_view greed
         }
     }
     const int lastStage = greedy.rbegin()->first;
-    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {} {}' font-family='sans-serif' font-size='13' text-anchor='middle'>\n"
-                       "<rect width='100%' height='100%' fill='#fff'/>\n{}<polyline points='{}' fill='none' stroke='#bbc'/>\n{}</svg>\n",
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {} {}' font-family='sans-serif' "
+                       "font-size='13' text-anchor='middle'>\n"
+                       "<rect width='100%' height='100%' fill='#fff'/>\n{}<polyline points='{}' fill='none' "
+                       "stroke='#bbc'/>\n{}</svg>\n",
                        X(lastStage) + kMargin / 2, Y(0) + kMargin, Axes(lastStage), line, dots);
 }
 

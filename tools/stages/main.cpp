@@ -31,13 +31,14 @@ struct Options {
 bool IsAmong(int number, std::string_view ranges) {
     return ranges.empty() || std::ranges::any_of(Split(ranges, ','), [=](std::string_view range) {
                const auto ends = Split(range, '-');
-               return number >= ParseNumber<int>(ends.front()).value() && number <= ParseNumber<int>(ends.back()).value();
+               return number >= ParseNumber<int>(ends.front()).value() &&
+                      number <= ParseNumber<int>(ends.back()).value();
            });
 }
 
 Player GreedyPlayer(int number, int jobs) {
-    return [=](const Stage& stage, const Seeds& seeds, bool toTheEnd) {
-        const auto play = [&](int run) { return PlayStage(stage, number, Policy::greedy, seeds[run], false, toTheEnd); };
+    return [=](const Stage& stage, const Seeds& seeds) {
+        const auto play = [&](int run) { return PlayStage(stage, number, Policy::greedy, seeds[run]); };
         std::vector<Attempt> attempts;
         for (const auto& [result, cpu] : PlayInParallel(static_cast<int>(seeds.size()), jobs, play)) {
             if (result.stuck || result.faults > 0) {
@@ -57,8 +58,9 @@ void TuneDesigns(Campaign& campaign, const Options& options) {
         }
         const auto [tuning, winRate] = Tune(design, options.runs, GreedyPlayer(design.number, options.jobs));
         const bool missed = std::abs(winRate - TargetWinRate(design.difficulty)) > kTolerance;
-        fmt::print(stderr, "{} {} ({}): {} colours, goals {}%, {} moves, won {:.0f}%{}\n", design.number, design.title, EnumName(design.difficulty),
-                   design.colorCount + tuning.extraColors, tuning.goalPercent, tuning.moves, 100 * winRate, missed ? " - off its target" : "");
+        fmt::print(stderr, "{} {} ({}): {} colours, goals {}%, {} moves, won {:.0f}%{}\n", design.number, design.title,
+                   EnumName(design.difficulty), design.colorCount + tuning.extraColors, tuning.goalPercent,
+                   tuning.moves, 100 * winRate, missed ? " - off its target" : "");
         campaign.tunings[design.number] = tuning;
         campaign.SaveTunings();
     }
@@ -79,14 +81,19 @@ int Run(int argc, char** argv) {
     app.add_flag("--check", options.checkOnly, "Only check the designs");
     app.add_option("--only", options.only, "Tune no stages but these, as in 7,20-29");
     app.add_flag("--again", options.again, "Also tune designs that have not changed");
-    app.add_option("--runs", options.runs, "Games that settle a stage's moves")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--runs", options.runs, "Games that settle a stage's moves")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--jobs", options.jobs, "Processes to play in")->check(CLI::PositiveNumber)->capture_default_str();
-    app.add_option("--plot", options.plot, "Print the curve as SVG, from autoplay's greedy and random results")->expected(2)->check(CLI::ExistingFile);
+    app.add_option("--plot", options.plot, "Print the curve as SVG, from autoplay's greedy and random results")
+        ->expected(2)
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = Campaign::Load();
     if (!options.plot.empty()) {
-        fmt::print("{}", PlotCurve(campaign.designs, ReadFile(options.plot[0]).value(), ReadFile(options.plot[1]).value()));
+        fmt::print("{}",
+                   PlotCurve(campaign.designs, ReadFile(options.plot[0]).value(), ReadFile(options.plot[1]).value()));
         return 0;
     }
     if (!IsSound(campaign)) {

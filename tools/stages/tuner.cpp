@@ -17,12 +17,18 @@ constexpr int kRoughRounds = 4;
 constexpr int kRoughLimit = 46;
 constexpr int kNever = 60; // stands for the moves of an attempt that was lost
 
-// A rough estimate between these leaves room for the exact one on both sides.
-constexpr int kFewestRoughMoves = 18;
-constexpr int kMostRoughMoves = 36;
-constexpr double kIdealMoves = 25;
+// How long a stage should be. A rough estimate within the bounds leaves room for the exact one on both sides.
+struct Length {
+    int fewest;
+    double ideal;
+    int most;
+    int gift; // moves beyond what the bot needs
+};
+
+constexpr Length kUsualLength{17, 25, 36, 0};
+// The first stages are short, and a beginner plays less well than the bot.
+constexpr Length kGentleLength{8, 14, 25, 5};
 constexpr int kSpareMoves = 8;
-constexpr int kGentleSpareMoves = 3;
 
 constexpr int kFewestColors = 4;
 constexpr int kLeastPercent = 50;
@@ -37,7 +43,8 @@ constexpr int kStarUnit = 100;
 using Needs = std::vector<int>;
 
 double WinRate(const Needs& needs, int moves) {
-    return static_cast<double>(std::ranges::count_if(needs, [=](int need) { return need <= moves; })) / static_cast<double>(needs.size());
+    return static_cast<double>(std::ranges::count_if(needs, [=](int need) { return need <= moves; })) /
+           static_cast<double>(needs.size());
 }
 
 int Quantile(std::vector<int> values, double share) {
@@ -47,11 +54,13 @@ int Quantile(std::vector<int> values, double share) {
 
 class Tuner {
 public:
-    Tuner(const Design& design, const Player& play) : m_Design(design), m_Play(play), m_Target(TargetWinRate(design.difficulty)) {}
+    Tuner(const Design& design, const Player& play)
+        : m_Design(design), m_Play(play), m_Target(TargetWinRate(design.difficulty)),
+          m_Length(design.difficulty == Difficulty::gentle ? kGentleLength : kUsualLength) {}
 
     TuningResult Run(int runs) const {
         Tuning tuning = Shape();
-        Needs needs = Measure(tuning, runs, std::min(tuning.moves + kSpareMoves, kMostMoves));
+        Needs needs = Measure(tuning, runs, std::clamp(tuning.moves + kSpareMoves, kFewestMoves, kMostMoves));
         if (WinRate(needs, kMostMoves) < m_Target && tuning.moves + kSpareMoves < kMostMoves) {
             needs = Measure(tuning, runs, kMostMoves);
         }
@@ -68,7 +77,7 @@ private:
         Seeds seeds(runs);
         std::iota(seeds.begin(), seeds.end(), kFirstSeed);
         Needs needs;
-        for (const Attempt& attempt : m_Play(stage, seeds, false)) {
+        for (const Attempt& attempt : m_Play(stage, seeds)) {
             needs.push_back(attempt.won ? attempt.movesUsed : kNever);
         }
         return needs;
@@ -76,7 +85,7 @@ private:
 
     // Changes the goals and the colours until the wanted win rate falls on a fair number of moves.
     Tuning Shape() const {
-        const auto miss = [](const Tuning& tuning) { return std::abs(std::log(tuning.moves / kIdealMoves)); };
+        const auto miss = [this](const Tuning& tuning) { return std::abs(std::log(tuning.moves / m_Length.ideal)); };
         std::vector<Tuning> tried;
         for (std::optional<Tuning> next = Tuning{}; next && tried.size() < kRoughRounds; next = Improve(tried.back())) {
             next->moves = std::max(1, Quantile(Measure(*next, kRoughRuns, kRoughLimit), m_Target));
@@ -92,12 +101,14 @@ private:
     }
 
     std::optional<Tuning> Improve(Tuning tuning) const {
-        const bool tooEasy = tuning.moves < kFewestRoughMoves;
-        if (!tooEasy && tuning.moves <= kMostRoughMoves) {
+        const bool tooEasy = tuning.moves < m_Length.fewest;
+        if (!tooEasy && tuning.moves <= m_Length.most) {
             return std::nullopt;
         }
-        const auto counted = std::ranges::count_if(m_Design.goals, [](const MissionInfo& goal) { return goal.count > 1; });
-        const int percent = std::clamp(static_cast<int>(tuning.goalPercent * kIdealMoves / tuning.moves), kLeastPercent, kMostPercent);
+        const auto counted =
+            std::ranges::count_if(m_Design.goals, [](const MissionInfo& goal) { return goal.count > 1; });
+        const int percent = std::clamp(static_cast<int>(tuning.goalPercent * m_Length.ideal / tuning.moves),
+                                       kLeastPercent, kMostPercent);
         const bool canScale = counted > 0 && percent != tuning.goalPercent;
         const int colors = m_Design.colorCount + tuning.extraColors + (tooEasy ? 1 : -1);
         const bool canRecolor = colors >= kFewestColors && colors <= MatchDefine::MaxColor;
@@ -120,8 +131,7 @@ private:
                 best = moves;
             }
         }
-        // A beginner plays less well than the bot.
-        return std::min(best + (m_Design.difficulty == Difficulty::gentle ? kGentleSpareMoves : 0), kMostMoves);
+        return std::min(best + m_Length.gift, kMostMoves);
     }
 
     // The bonus depends on the moves left, so the won games are played again under the final limit.
@@ -137,7 +147,7 @@ private:
             return;
         }
         std::vector<int> scores;
-        std::ranges::transform(m_Play(stage, won, true), std::back_inserter(scores), &Attempt::score);
+        std::ranges::transform(m_Play(stage, won), std::back_inserter(scores), &Attempt::score);
         const int one = stage.isScoreMission ? stage.missionInfo.at(0).count : std::ranges::min(scores) / 2;
         tuning.stars = {one, Quantile(scores, kTwoStarShare), Quantile(scores, kThreeStarShare)};
         for (int below = 0; int& star : tuning.stars) {
@@ -148,6 +158,7 @@ private:
     const Design& m_Design;
     const Player& m_Play;
     double m_Target;
+    Length m_Length;
 };
 
 } // namespace

@@ -16,9 +16,8 @@ struct Attempt {
 
 using Seeds = std::vector<std::uint64_t>;
 
-// Plays a stage once for each seed, which must give the same game whatever the move limit. Without `toTheEnd` it may
-// stop as soon as the goals are met, before the bonus is scored.
-using Player = std::function<std::vector<Attempt>(const Stage& stage, const Seeds& seeds, bool toTheEnd)>;
+// Plays a stage once for each seed, which must give the same game whatever the move limit.
+using Player = std::function<std::vector<Attempt>(const Stage& stage, const Seeds& seeds)>;
 
 struct TuningResult {
     Tuning tuning;
