@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "shell/tutorial/tutorial_manager.h"
 #include "engine/build_match.h"
 #include "meta/map/ui_world_map.h"
 #include "meta/title/ui_main.h"
@@ -21,13 +22,6 @@
 namespace vessimor {
 namespace {
 
-class NoLessons : public Component, public MatchTutorial {
-public:
-    bool IsTutorial() const override { return false; }
-    void StartStageTutorial(int /*stage*/) override {}
-    void Tutorial_End() override {}
-};
-
 // The board and its backdrop are shown and hidden with the HUD.
 UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
     Node& stage = scene.AddInactiveChild("ThreeMatch_Obj");
@@ -35,7 +29,7 @@ UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
     IngameShow::Build(stage, game, camera);
     UI_ThreeMatch& hud = UI_ThreeMatch::Build(canvas, stage, camera);
     Node& host = game.GetNode();
-    BuildMatch(stage, {hud, host.Add<StageScreens>(), host.Add<NoLessons>(), host.Add<StageReports>()});
+    BuildMatch(stage, {hud, host.Add<StageScreens>(), TutorialManager::Build(canvas, {hud.GetNode(), camera}), host.Add<StageReports>()});
     return hud;
 }
 

@@ -1,3 +1,4 @@
+#include "bot/bot.h"
 #include "data/data_manager.h"
 #include "platform/devices.h"
 #include "stages/campaign_rules.h"
@@ -51,6 +52,15 @@ TEST(Campaign, TheWorldRecordListsEachStageOfTheMapWithItsFamily) {
     ASSERT_EQ(world.StageCount(), kStageCount);
     for (int number = 1; number <= kStageCount; ++number) {
         EXPECT_EQ(world.m_DicMissionType.at(std::to_string(number)), stages.at(number).missionType) << number;
+    }
+}
+
+TEST(Campaign, EveryStagePlaysToItsEnd) {
+    for (const auto& [number, stage] : StoredStages()) {
+        const RunResult result = PlayStage(stage, number, Policy::greedy, 1);
+        EXPECT_FALSE(result.stuck) << number;
+        EXPECT_EQ(result.faults, 0) << number;
+        EXPECT_LT(result.movesLeft, stage.limit_Move) << "no move could be made in stage " << number;
     }
 }
 

@@ -9,22 +9,11 @@
 namespace vessimor {
 namespace {
 
-bool IsLegal(Board& from, Board* to) {
-    if (to == nullptr || !from.IsNowItemSwitch() || !to->IsNowItemSwitch()) {
-        return false;
-    }
-    if (IsPossibleCombin(&from, to)) {
-        return true;
-    }
-    const TrialSwap trial({from, to});
-    return !FindMatchesAround(from).empty() || !FindMatchesAround(*to).empty();
-}
-
 std::vector<Move> LegalMoves() {
     std::vector<Move> moves;
     for (const Ref<Board>& cell : MatchManager::Instance().m_ListBoard) {
         for (Board* other : {cell->Right(), cell->Bottom()}) {
-            if (IsLegal(*cell, other)) {
+            if (other != nullptr && IsLegalSwap(*cell, *other)) {
                 // A pair goes off where it is dragged to, so the way round matters.
                 moves.push_back({cell, other});
                 moves.push_back({other, cell});

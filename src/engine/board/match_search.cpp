@@ -93,6 +93,16 @@ bool IsPossibleCombin(const Board* a, const Board* b) {
            (a->m_Item->CheckCombine(b->m_Item->m_ItemType) || b->m_Item->CheckCombine(a->m_Item->m_ItemType));
 }
 
+bool IsLegalSwap(Board& a, Board& b) {
+    if (!a.IsNowItemSwitch() || !b.IsNowItemSwitch()) {
+        return false;
+    }
+    std::swap(a.m_Item, b.m_Item);
+    const bool matches = !FindMatchesAround(a).empty() || !FindMatchesAround(b).empty();
+    std::swap(a.m_Item, b.m_Item);
+    return matches || IsPossibleCombin(&a, &b);
+}
+
 Cells GetCanSwitching(const Board& cell) {
     Cells lines;
     Cells pairs;

@@ -24,6 +24,9 @@ Cells GetPossibleMatch(const Board* cell, ColorType color, SQR_DIR exception);
 
 bool IsPossibleCombin(const Board* a, const Board* b);
 
+// Whether the player may swap the pieces of these neighbours, and the swap would be kept.
+bool IsLegalSwap(Board& a, Board& b);
+
 // The neighbours with which the cell's piece makes a line; failing those, the ones with which it makes a pair.
 Cells GetCanSwitching(const Board& cell);
 

@@ -1,5 +1,6 @@
 #include "shell/hud/ui_three_match.h"
 
+#include "shell/tutorial/tutorial_manager.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "pieces/abilities/ability_manager.h"
@@ -39,6 +40,7 @@ void UI_ThreeMatch::StartUI() {
 
 void UI_ThreeMatch::EndUI() {
     if (ThreeMatch_Obj) {
+        TutorialManager::Instance().Tutorial_Stage_Init();
         ThreeMatch_Obj->SetActive(false);
     }
 }
@@ -55,12 +57,13 @@ void UI_ThreeMatch::StartUI_Animation() const {
 }
 
 bool UI_ThreeMatch::IsBusy() const {
-    return IsActiveAndEnabled() && (m_CashItems->IsInFlight() || m_Goals->HasFlights());
+    return IsActiveAndEnabled() && (m_CashItems->IsInFlight() || m_Goals->HasFlights() || TutorialManager::Instance().IsBusy());
 }
 
 void UI_ThreeMatch::UI_Init() {
     const int stage = MatchManager::Instance().m_StageIndex;
     StopAllRoutines();
+    TutorialManager::Instance().Tutorial_Stage_Init();
     FitScreen();
     StartUI_Animation();
     m_StageLabel->SetText(stage > GameData::kLastRecordedStage ? fmt::format("S{}", stage % 10)

@@ -1,5 +1,6 @@
 #include "shell/popup/popup_manager.h"
 
+#include "shell/tutorial/tutorial_manager.h"
 #include "core/object_pool.h"
 #include "engine/match/match_manager.h"
 #include "platform/log.h"
@@ -32,7 +33,9 @@ const PopupRow& RowOf(Popup index) {
 
 void PressBackInStage() {
     const MatchManager& match = MatchManager::Instance();
-    if (match.m_StepType == StepType::Wait || match.m_MatchState == MatchState::GameClear) {
+    if (match.m_StepType == StepType::Wait && TutorialManager::Instance().IsTutorial()) {
+        TutorialManager::Instance().StartTutorialSkip();
+    } else if (match.m_StepType == StepType::Wait || match.m_MatchState == MatchState::GameClear) {
         Popup_Manager::Instance().Popup_Push(Popup::Pause);
     }
 }
@@ -40,7 +43,7 @@ void PressBackInStage() {
 bool StagePausesOnResume() {
     const MatchState state = MatchManager::Instance().m_MatchState;
     return state != MatchState::BonusTime && state != MatchState::BonusTimeSkip && state != MatchState::GameClear &&
-           state != MatchState::GameFail;
+           state != MatchState::GameFail && !TutorialManager::Instance().IsTutorial();
 }
 
 } // namespace

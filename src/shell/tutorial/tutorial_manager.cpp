@@ -1,7 +1,8 @@
 #include "shell/tutorial/tutorial_manager.h"
 
+#include "services/analytics/firebase_manager.h"
 #include "engine/match/match_manager.h"
-#include "engine/match/moves.h"
+#include "engine/board/match_search.h"
 #include "engine/match_services.h"
 
 namespace vessimor {
@@ -64,15 +65,19 @@ void TutorialManager::Tutorial_Set() {
     }
 }
 
-// A start booster or a cascade may have taken a piece that the page's swap needs.
 void TutorialManager::OnUpdate() {
     const TutorialInfo* page = CurrentInfo();
+    if (page != nullptr && HasStageEnded()) {
+        Finish();
+        return;
+    }
     if (page == nullptr || !MatchManager::Instance().IsWaitingForMove()) {
         return;
     }
+    // A start booster or a cascade may have taken a piece that the page's swap needs.
     const Cells& board = MatchManager::Instance().m_ListBoard;
     const std::vector<int> swap = page->TouchCells();
-    if (!swap.empty() && !IsMove(*board.at(swap.front()), *board.at(swap.back()))) {
+    if (!swap.empty() && !IsLegalSwap(*board.at(swap.front()), *board.at(swap.back()))) {
         m_View->GiveUpMove();
     }
 }
@@ -107,7 +112,13 @@ void TutorialManager::ClearPage() {
 
 void TutorialManager::Finish() {
     Tutorial_Stage_Init();
-    MatchManager::Instance().ShowGravity();
+    const MatchManager& match = MatchManager::Instance();
+    match.ShowGravity();
+    if (match.WasNeverCleared()) {
+        const FirebaseManager& analytics = FirebaseManager::Instance();
+        const FB_EVENT_PARAM_NAME user = analytics.UserKind();
+        analytics.logEvent(FB_EVENT_NAME::STAGE_LEVEL, user, user == FB_EVENT_PARAM_NAME::newuser ? "tutorial" : "Tutorial", match.m_StageIndex);
+    }
 }
 
 } // namespace vessimor

@@ -24,6 +24,8 @@ public:
     bool Tutorial_Start(int stage, int start_page, int end_page);
     void StartTutorialSkip();
 
+    // A page is on its way in or out.
+    bool IsBusy() const { return m_PageEnd.IsRunning() || m_View->IsSlidingIn(); }
     // Null between pages.
     const TutorialInfo* CurrentInfo() const;
 

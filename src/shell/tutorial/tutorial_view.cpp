@@ -79,7 +79,7 @@ void TutorialView::Show(const TutorialInfo& page, bool isLast) {
     GetNode().SetActive(true);
 
     TalkBox->SetLocalXY({kTalkBoxFromX, page.m_TalkBox_Hight});
-    TweenLocalMoveX(*TalkBox, 0, kSlideInSeconds).SetEase(Ease::OutSine).Play();
+    m_SlideIn = TweenLocalMoveX(*TalkBox, 0, kSlideInSeconds).SetEase(Ease::OutSine).Play();
     m_Talk->SetText(Localized(page.m_TextTableIndex));
     CaptionOf(*Btn_Next).SetText(Localized(isLast ? kLastPageText : kNextText));
     ShowButtons(m_TouchCells.empty());

@@ -27,6 +27,7 @@ public:
     // The talk box leaves, and the board takes no more presses.
     void SlideOut();
     void Hide();
+    bool IsSlidingIn() const { return m_SlideIn.IsPlaying(); }
 
 private:
     // Holes follow the board, which moves and changes size with the window.
@@ -54,6 +55,7 @@ private:
     Ref<UILabel> m_Talk;
     Ref<UIButton> Btn_Next;
     Ref<UIButton> Btn_Skip;
+    TweenHandle m_SlideIn;
     float m_FingerTravel = 0; // from 0 at the first touch cell to 1 at the second
 };
 
