@@ -60,7 +60,7 @@ TutorialView& TutorialView::Build(Node& parent, const Surroundings& surroundings
 
 void TutorialView::BuildTalkBox(Action next, Action skip) {
     TalkBox = GetNode().AddChild("TalkBox");
-    CharacterRoot = TalkBox->AddChild("CharacterRoot", {0, 0}, 1);
+    CharacterRoot = TalkBox->AddChild("CharacterRoot");
     AddCharacter(*CharacterRoot, kWoman, Mood::Talk, {0, 0});
     AddCharacter(*CharacterRoot, kGrandfather, Mood::Talk, {0, 0});
     AddImage(*TalkBox, "Bubble", "theme/bubble", {0, 0}, kTalkBoxSize);
