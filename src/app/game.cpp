@@ -1,6 +1,5 @@
 #include "app/game.h"
 
-#include "shell/tutorial/tutorial_manager.h"
 #include "engine/build_match.h"
 #include "meta/map/ui_world_map.h"
 #include "meta/title/ui_main.h"
@@ -16,6 +15,7 @@
 #include "shell/service_wiring.h"
 #include "shell/stage/stage_host.h"
 #include "shell/startup/splash.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/ui_button.h"
 
@@ -29,7 +29,8 @@ UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
     IngameShow::Build(stage, game, camera);
     UI_ThreeMatch& hud = UI_ThreeMatch::Build(canvas, stage, camera);
     Node& host = game.GetNode();
-    BuildMatch(stage, {hud, host.Add<StageScreens>(), TutorialManager::Build(canvas, {hud.GetNode(), camera}), host.Add<StageReports>()});
+    BuildMatch(stage, {hud, host.Add<StageScreens>(), TutorialManager::Build(canvas, {hud.GetNode(), camera}),
+                       host.Add<StageReports>()});
     return hud;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/hud/ui_three_match.h"
 
-#include "shell/tutorial/tutorial_manager.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "pieces/abilities/ability_manager.h"
@@ -13,6 +12,7 @@
 #include "shell/hud/hud_captions.h"
 #include "shell/hud/score_gauge.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "ui/theme.h"
 
 #include <fmt/core.h>
@@ -57,7 +57,8 @@ void UI_ThreeMatch::StartUI_Animation() const {
 }
 
 bool UI_ThreeMatch::IsBusy() const {
-    return IsActiveAndEnabled() && (m_CashItems->IsInFlight() || m_Goals->HasFlights() || TutorialManager::Instance().IsBusy());
+    return IsActiveAndEnabled() &&
+           (m_CashItems->IsInFlight() || m_Goals->HasFlights() || TutorialManager::Instance().IsBusy());
 }
 
 void UI_ThreeMatch::UI_Init() {

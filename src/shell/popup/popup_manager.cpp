@@ -1,6 +1,5 @@
 #include "shell/popup/popup_manager.h"
 
-#include "shell/tutorial/tutorial_manager.h"
 #include "core/object_pool.h"
 #include "engine/match/match_manager.h"
 #include "platform/log.h"
@@ -9,6 +8,7 @@
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/popup/slide_drivers.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
 

@@ -1,9 +1,9 @@
 #include "shell/tutorial/tutorial_manager.h"
 
-#include "services/analytics/firebase_manager.h"
-#include "engine/match/match_manager.h"
 #include "engine/board/match_search.h"
+#include "engine/match/match_manager.h"
 #include "engine/match_services.h"
+#include "services/analytics/firebase_manager.h"
 
 namespace vessimor {
 namespace {
@@ -22,7 +22,8 @@ TutorialManager& TutorialManager::Build(Node& canvas, const TutorialView::Surrou
     auto& tutorial = canvas.AddChild("Tutorial").Add<TutorialManager>();
     m_Instance = tutorial;
     tutorial.List_TutoInfo = LoadTutorialPages();
-    tutorial.m_View = TutorialView::Build(tutorial.GetNode(), surroundings, [] { Instance().Tutorial_End(); }, [] { Instance().StartTutorialSkip(); });
+    tutorial.m_View = TutorialView::Build(
+        tutorial.GetNode(), surroundings, [] { Instance().Tutorial_End(); }, [] { Instance().StartTutorialSkip(); });
     return tutorial;
 }
 
@@ -97,7 +98,8 @@ Routine TutorialManager::Co_EndPage() {
     m_View->SlideOut();
     co_await Seconds(kPageEndSeconds);
     ClearPage();
-    co_await Until([this] { return m_Skipped || HasStageEnded() || MatchManager::Instance().m_StepType == StepType::Wait; });
+    co_await Until(
+        [this] { return m_Skipped || HasStageEnded() || MatchManager::Instance().m_StepType == StepType::Wait; });
     if (m_Skipped || HasStageEnded() || CurrentInfoIndex == List_CurrentInfo.size()) {
         Finish();
     } else {
@@ -117,7 +119,8 @@ void TutorialManager::Finish() {
     if (match.WasNeverCleared()) {
         const FirebaseManager& analytics = FirebaseManager::Instance();
         const FB_EVENT_PARAM_NAME user = analytics.UserKind();
-        analytics.logEvent(FB_EVENT_NAME::STAGE_LEVEL, user, user == FB_EVENT_PARAM_NAME::newuser ? "tutorial" : "Tutorial", match.m_StageIndex);
+        analytics.logEvent(FB_EVENT_NAME::STAGE_LEVEL, user,
+                           user == FB_EVENT_PARAM_NAME::newuser ? "tutorial" : "Tutorial", match.m_StageIndex);
     }
 }
 

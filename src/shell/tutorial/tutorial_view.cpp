@@ -66,7 +66,8 @@ void TutorialView::BuildTalkBox(Action next, Action skip) {
     AddImage(*TalkBox, "Bubble", "theme/bubble", {0, 0}, kTalkBoxSize);
     m_Talk = AddParagraph(*TalkBox, "Talk", "", BodyText(30), {0, 8}, kTalkBoxSize - Vec2{56, 52});
     Btn_Next = AddTextButton(*TalkBox, "tutorial_next", "", Paint::Green, kButtonPlace, std::move(next), kButtonSize);
-    Btn_Skip = AddTextButton(*TalkBox, "tutorial_skip", Localized(kSkipText), Paint::Blue, kButtonPlace, std::move(skip), kButtonSize);
+    Btn_Skip = AddTextButton(*TalkBox, "tutorial_skip", Localized(kSkipText), Paint::Blue, kButtonPlace,
+                             std::move(skip), kButtonSize);
 }
 
 void TutorialView::Show(const TutorialInfo& page, bool isLast) {
@@ -119,7 +120,8 @@ void TutorialView::ShowCharacter() {
     for (int i = 0; i < CharacterRoot->ChildCount(); ++i) {
         CharacterRoot->Child(i).SetActive(i == chosen);
     }
-    const auto side = static_cast<float>(static_cast<int>(m_Page.m_CharacterPosition) - static_cast<int>(CharactorPosition::Center));
+    const auto side =
+        static_cast<float>(static_cast<int>(m_Page.m_CharacterPosition) - static_cast<int>(CharactorPosition::Center));
     CharacterRoot->SetLocalXY({side * kCharacterPlace.x, kCharacterPlace.y});
     CharacterRoot->SetScale({side > 0 ? -kCharacterScale : kCharacterScale, kCharacterScale});
 }
@@ -133,10 +135,14 @@ void TutorialView::StartPointers() {
     Finger->SetAlpha(1);
     m_FingerTravel = 0;
     const float round = kFingerSeconds + kFingerFadeSeconds;
-    TweenValue(*Finger, 0, round, round, [view = Ref<TutorialView>(*this)](float seconds) {
-        view->m_FingerTravel = std::min(seconds / kFingerSeconds, 1.0F);
-        view->Finger->SetAlpha(1 - std::max(seconds - kFingerSeconds, 0.0F) / kFingerFadeSeconds);
-    }).SetEase(Ease::Linear).Repeat(kEndless).Play();
+    TweenValue(*Finger, 0, round, round,
+               [view = Ref<TutorialView>(*this)](float seconds) {
+                   view->m_FingerTravel = std::min(seconds / kFingerSeconds, 1.0F);
+                   view->Finger->SetAlpha(1 - std::max(seconds - kFingerSeconds, 0.0F) / kFingerFadeSeconds);
+               })
+        .SetEase(Ease::Linear)
+        .Repeat(kEndless)
+        .Play();
 }
 
 void TutorialView::Place() const {
@@ -164,13 +170,15 @@ Rect TutorialView::CellHole(int cell) const {
     const Vec2 centre = MatchManager::Instance().m_ListBoard.at(cell)->GetBoardPos();
     const Vec2 half = Vec2{MatchDefine::BoardWidth, MatchDefine::BoardHeight} / 2.0F;
     const Camera& canvas = *Ref<Camera>(GetNode().FindInParents<Camera>());
-    return {canvas.PointOver(*m_Around.matchCamera, centre - half), canvas.PointOver(*m_Around.matchCamera, centre + half)};
+    return {canvas.PointOver(*m_Around.matchCamera, centre - half),
+            canvas.PointOver(*m_Around.matchCamera, centre + half)};
 }
 
 // As large as the target's button, or else its first picture.
 Rect TutorialView::TargetHole() const {
     const auto* button = m_Target->TryGet<PointerTarget>();
-    const Vec2 size = button != nullptr ? button->Area().Size() : Ref<SpriteRenderer>(m_Target->FindInChildren<SpriteRenderer>())->Size();
+    const Vec2 size = button != nullptr ? button->Area().Size()
+                                        : Ref<SpriteRenderer>(m_Target->FindInChildren<SpriteRenderer>())->Size();
     return Rect::Around(m_Target->Position(), size + kTargetMargin);
 }
 
