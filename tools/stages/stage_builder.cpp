@@ -1,5 +1,6 @@
 #include "stages/stage_builder.h"
 
+#include "core/kinds.h"
 #include "platform/strings.h"
 #include "stages/board_builder.h"
 #include "stages/stage_survey.h"
@@ -63,7 +64,7 @@ constexpr SpawnKind kSpawnKinds[] = {
      &Stage::Chameleon_SpawnCnt},
     {"key", "Key", MissionKind::Bottle, "3/2/1", &Stage::KeySpawnLine, &Stage::Key_MaxExist, &Stage::Key_Interval,
      &Stage::Key_SpawnCnt},
-    {"foot", "Foot", MissionKind::Lizard, "7/1/2", &Stage::FootSpawnLine, &Stage::Foot_MaxExist, &Stage::Foot_Interval,
+    {"foot", "Foot", MissionKind::Lizard, "4/1/1", &Stage::FootSpawnLine, &Stage::Foot_MaxExist, &Stage::Foot_Interval,
      &Stage::Foot_SpawnCnt},
 };
 
@@ -107,6 +108,16 @@ E ReadName(std::string_view name) {
         throw std::runtime_error(fmt::format("there is no \"{}\"", name));
     }
     return *value;
+}
+
+void AddLayers(int extra, Stage& stage) {
+    for (Pannels& cell : stage.panels) {
+        for (PanelData& layer : cell.listinfo) {
+            if (const PanelKind* kind = FindPanelKind(layer.paneltype); kind->defence == PanelKind::Defence::Layers) {
+                layer.defence = std::min(layer.defence + extra, kind->mostDefence);
+            }
+        }
+    }
 }
 
 // Larger goals are round numbers.
@@ -214,6 +225,7 @@ Stage BuildStage(const Design& design, const Tuning& tuning) {
     try {
         CheckOptionNames(design);
         BuildBoard(design, stage);
+        AddLayers(tuning.extraLayers, stage);
         SetGoals(design, tuning.goalPercent, stage);
         SetColors(design.colorCount + tuning.extraColors, design.number, stage);
         SetSpawnRules(design, stage);

@@ -12,8 +12,8 @@ namespace {
 // Far from the seeds that anyone types, so that autoplay measures games that were not tuned for.
 constexpr std::uint64_t kFirstSeed = 7'000'000'000;
 
-constexpr int kRoughRuns = 16;
-constexpr int kRoughRounds = 4;
+constexpr int kRoughRuns = 24;
+constexpr int kRoughRounds = 5;
 constexpr int kRoughLimit = 46;
 constexpr int kNever = 60; // stands for the moves of an attempt that was lost
 
@@ -34,7 +34,7 @@ constexpr int kFewestColors = 4;
 constexpr int kLeastPercent = 50;
 constexpr int kMostPercent = 300;
 
-constexpr std::size_t kScoredWins = 40;
+constexpr std::size_t kScoredWins = 60;
 constexpr double kTwoStarShare = 0.3; // of the wins that stay below the score
 constexpr double kThreeStarShare = 0.75;
 constexpr int kStarUnit = 100;
@@ -83,7 +83,7 @@ private:
         return needs;
     }
 
-    // Changes the goals and the colours until the wanted win rate falls on a fair number of moves.
+    // Changes the layers, the goals and the colours until the wanted win rate falls on a fair number of moves.
     Tuning Shape() const {
         const auto miss = [this](const Tuning& tuning) { return std::abs(std::log(tuning.moves / m_Length.ideal)); };
         std::vector<Tuning> tried;
@@ -91,7 +91,7 @@ private:
             next->moves = std::max(1, Quantile(Measure(*next, kRoughRuns, kRoughLimit), m_Target));
             tried.push_back(*next);
             const auto twins = std::ranges::count_if(tried, [&](const Tuning& other) {
-                return other.extraColors == next->extraColors && other.goalPercent == next->goalPercent;
+                return other.extraColors == next->extraColors && other.extraLayers == next->extraLayers && other.goalPercent == next->goalPercent;
             });
             if (twins > 1) {
                 break;
@@ -104,6 +104,10 @@ private:
         const bool tooEasy = tuning.moves < m_Length.fewest;
         if (!tooEasy && tuning.moves <= m_Length.most) {
             return std::nullopt;
+        }
+        if (tooEasy && CanThicken(tuning)) {
+            ++tuning.extraLayers;
+            return tuning;
         }
         const auto counted =
             std::ranges::count_if(m_Design.goals, [](const MissionInfo& goal) { return goal.count > 1; });
@@ -122,6 +126,12 @@ private:
             return std::nullopt;
         }
         return tuning;
+    }
+
+    // A sixth colour makes special pieces rare, so sturdier obstacles are the better way to a longer stage.
+    bool CanThicken(const Tuning& tuning) const {
+        return m_Design.difficulty != Difficulty::gentle && tuning.extraLayers == 0 &&
+               BuildStage(m_Design, {.extraLayers = 1}).panels != BuildStage(m_Design, {}).panels;
     }
 
     int NearestMoves(const Needs& needs) const {
