@@ -58,9 +58,10 @@ void TuneDesigns(Campaign& campaign, const Options& options) {
         }
         const auto [tuning, winRate] = Tune(design, options.runs, GreedyPlayer(design.number, options.jobs));
         const bool missed = std::abs(winRate - TargetWinRate(design.difficulty)) > kTolerance;
-        fmt::print(stderr, "{} {} ({}): {} colours, +{} layers, goals {}%, {} moves, won {:.0f}%{}\n", design.number, design.title,
-                   EnumName(design.difficulty), design.colorCount + tuning.extraColors, tuning.extraLayers, tuning.goalPercent,
-                   tuning.moves, 100 * winRate, missed ? " - off its target" : "");
+        fmt::print(stderr, "{} {} ({}): {} colours, +{} layers, goals {}%, {} moves, won {:.0f}%{}\n", design.number,
+                   design.title, EnumName(design.difficulty), design.colorCount + tuning.extraColors,
+                   tuning.extraLayers, tuning.goalPercent, tuning.moves, 100 * winRate,
+                   missed ? " - off its target" : "");
         campaign.tunings[design.number] = tuning;
         campaign.SaveTunings();
     }

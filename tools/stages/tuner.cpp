@@ -91,7 +91,8 @@ private:
             next->moves = std::max(1, Quantile(Measure(*next, kRoughRuns, kRoughLimit), m_Target));
             tried.push_back(*next);
             const auto twins = std::ranges::count_if(tried, [&](const Tuning& other) {
-                return other.extraColors == next->extraColors && other.extraLayers == next->extraLayers && other.goalPercent == next->goalPercent;
+                return other.extraColors == next->extraColors && other.extraLayers == next->extraLayers &&
+                       other.goalPercent == next->goalPercent;
             });
             if (twins > 1) {
                 break;

@@ -16,7 +16,7 @@ inline constexpr int kMostMoves = 40;
 struct Tuning {
     std::uint32_t fingerprint = 0; // Of the design that was played.
     int extraColors = 0;           // Beyond those of the design; may be negative.
-    int extraLayers = 0; // On every obstacle that has layers, as far as it has pictures.
+    int extraLayers = 0;           // On every obstacle that has layers, as far as it has pictures.
     int goalPercent = 100;         // Scales the goals whose count the design gives.
     int moves = 25;
     std::array<int, 3> stars = {1000, 10000, 20000};
