@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "data/json/json_record.h"
+#include "meta/map/stage_item_manager.h"
+#include "meta/map/ui_world_map.h"
 #include "services/ads/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/localized.h"
@@ -55,7 +57,8 @@ void RestoreSave(GameData record) {
     if (game.m_GameData.AdsFreeChk) {
         AdManager::Instance().DestroyBanner();
     }
-    //MAP
+    StageItemManager::Instance().Init();
+    UI_WorldMap::MyDataSetting();
     ShowTransferNotice(TransferNotice::Loaded);
 }
 

@@ -10,7 +10,9 @@ namespace vessimor {
 
 std::optional<Image> LoadPng(const std::string& path);
 
+enum class PngChannels { Rgb = 3, Rgba = 4 };
+
 // False when the file could not be written in full.
-[[nodiscard]] bool SavePng(const std::string& path, const Image& image);
+[[nodiscard]] bool SavePng(const std::string& path, const Image& image, PngChannels channels = PngChannels::Rgba);
 
 } // namespace vessimor

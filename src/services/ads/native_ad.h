@@ -1,16 +1,16 @@
 // An ad made of the game's own widgets, at the foot of a dialog.
 #pragma once
 
-#include "services/ads/admob_manager.h"
+#include "services/ads/ad_mob_manager.h"
 
 namespace vessimor {
 
 class NativeAD : public Component {
 public:
-    static constexpr Vec2 kSize{580, 130};
 
-    // The panel starts hidden.
-    static NativeAD& Build(Node& parent, Vec2 position);
+
+    // At the bottom of the screen. It starts hidden.
+    static NativeAD& Build(Node& parent);
 
     // Shows the ad that has been loaded for that dialog, or else nothing.
     void Init(AdMob_Manager::NativePanelType type, bool isAutoSize);
@@ -18,6 +18,8 @@ public:
     void SetButtonState(bool isOn) const;
 
 private:
+    void OnUpdate() override;
+
     AdMob_Manager::NativeWidgets m_Widgets;
 };
 

@@ -35,11 +35,10 @@ public:
     static std::optional<std::string> GetImageGPGS();
 
 private:
-    void OnCreate() override { InitializeGPGS(); }
-    void InitializeGPGS();
     void LoginCallBackGPGS(bool success, const std::string& error);
 
     bool m_Login = false;
+    bool m_SigningIn = false;
     SaveGameType m_SaveGameChk = SaveGameType::None; // waits for the sign-in
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "scene/event.h"
 
 namespace vessimor {
 
@@ -22,10 +23,14 @@ public:
 
     static void GameQuit();
 
+    // With the id of the text that the code field should show.
+    Event<int> OnCouponRefused;
+
 private:
     void Send(Req_Type type, std::string_view function, std::string_view json);
     void Ack_Result(int id, const std::string& resJson);
     void CollectMail(const std::string& json);
+    void RedeemCoupon(const std::string& json) const;
     void FinishRestore(const std::string& json) const;
 
     std::string _uuid;
