@@ -18,6 +18,7 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/ui_button.h"
+#include "services/sheets/sandbox_sheets.h"
 
 namespace vessimor {
 namespace {
@@ -45,6 +46,7 @@ void BuildGameScene(Node& scene) {
     Camera& ground = UI_WorldMap::BuildGround(scene);
     Popup_Manager::Build(canvas);
     Loading::Build(canvas);
+    SandboxSheets::Build(canvas);
     game.Bind(
         {.WorldCamera = ground,
          .m_WorldMap = ground.GetNode().Child(0),

@@ -18,6 +18,7 @@
 #include "shell/stage/stage_routes.h"
 #include "shell/startup/age_panel.h"
 #include "shell/startup/game_loader.h"
+#include "services/ads/ad_mob_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,6 +80,7 @@ void GameManager::GameSetting() {
     if (!m_GameData.AdsFreeChk) {
         gates.GameResultAddChk();
         gates.ResumeAdsTimechk();
+        AdMob_Manager::Instance().Init_Banner();
     }
     if (TimeManager::AddFreeCheck()) {
         gates.m_addfreedisplaychk = true;

@@ -7,6 +7,7 @@
 #include "data/stage/world_data.h"
 #include "platform/per_run.h"
 #include "shell/ui_base.h"
+#include "data/tables/table_rows.h"
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace vessimor {
 
 class Bundle;
 class Camera;
+enum class Leaderboard;
 
 class GameManager : public Component {
 public:
@@ -51,6 +53,13 @@ public:
     // From now on the game opens on the map.
     void EndFirstPlay() { m_GameData.Set(m_GameData.GamePlayFirst, false); }
 
+    // The threshold of that rung of a ladder, or -1 past its top.
+    static int GPGS_AchievemenetNextValue(AchievementType type, int index);
+    // Unlocks the next rung, and no more, if the value reaches it. This and the leaderboards wait for a sign-in.
+    void GPGS_AchivenmentCompare(AchievementType type, int current_value);
+    void GPGS_AchivementUpdate(AchievementType type);
+    void GPGS_LeaderBoardUpdate(Leaderboard type, int value);
+
     void setStageMustClear(bool mustClear) { stage_must_clear = mustClear; }
     bool getStageMustClear() const { return stage_must_clear; }
 
@@ -80,6 +89,10 @@ public:
     bool m_ratepopchk = false;   // the rating dialog is open
     bool m_specialPopchk = false;
     bool m_startCarport = false;
+
+    // The screen to open once the player has signed in.
+    bool m_Achivementloginchk = false;
+    bool m_LeadBoardloginchk = false;
 
 private:
     void OnCreate() override { m_Instance = this; }

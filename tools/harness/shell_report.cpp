@@ -8,6 +8,8 @@
 #include "shell/hud/ui_three_match.h"
 #include "shell/popup/popup_manager.h"
 #include "shell/startup/splash.h"
+#include "services/sheets/sandbox_sheets.h"
+#include "shell/popup/loading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +24,11 @@ bool AreScreensAtRest() {
     if (game.loading || game.IsStartingStage()) {
         return false;
     }
-    if (AdGates::IsAdPlaying()) {
+    if (AdGates::IsAdPlaying() || SandboxSheets::IsSheetOpen()) {
         return true;
+    }
+    if (Loading::Instance().IsShown()) {
+        return false;
     }
     if (Popup_Manager& popups = Popup_Manager::Instance(); popups.IsAnyOpen()) {
         return game.m_isTouch && !popups.IsBusy();

@@ -57,7 +57,7 @@ public:
     // Uses the loaded ad up.
     virtual void Show(const std::string& unit) = 0;
 
-    // The banner lies at the top of the screen and begins hidden.
+    // The banner lies at the bottom of the screen and begins hidden.
     virtual void CreateBanner(const std::string& unit) = 0;
     virtual void ShowBanner(bool visible) = 0;
     virtual void DestroyBanner() = 0;
@@ -65,6 +65,8 @@ public:
     virtual void LoadNative(const std::string& unit, std::function<void(std::optional<NativeAd>)> loaded) = 0;
     // The game has put the unit's native ad on screen, which is what earns its revenue.
     virtual void ReportNativeShown(const std::string& unit) = 0;
+    // The player has tapped it.
+    virtual void OpenNative(const std::string& unit) = 0;
 };
 
 } // namespace vessimor

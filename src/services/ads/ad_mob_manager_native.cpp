@@ -6,6 +6,9 @@
 #include "services/while_alive.h"
 #include "ui/theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vessimor {
 namespace {
 

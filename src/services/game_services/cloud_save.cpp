@@ -14,7 +14,6 @@
 namespace vessimor {
 namespace {
 
-// The save that follows a purchase goes unremarked.
 constexpr std::array kPurchaseDialogs{Popup::Shop, Popup::SpecialItem, Popup::AdFree, Popup::Bank, Popup::Package};
 
 // An answer that the service repeats must not restore the save, or show its notice, a second time.
@@ -34,7 +33,7 @@ void Fail(TransferNotice notice, std::string code = {}) {
 
 void OnSavedGameWritten(bool written) {
     Loading::Instance().SetShow(false);
-    if (std::ranges::count(kPurchaseDialogs, Popup_Manager::Instance().popup_index) == 0) {
+    if (!IsPurchaseDialogCurrent()) {
         ShowTransferNotice(written ? TransferNotice::Saved : TransferNotice::SaveFailed);
     }
 }
@@ -61,6 +60,10 @@ void OnSavedGameDataRead(const std::optional<std::string>& bytes) {
 }
 
 } // namespace
+
+bool IsPurchaseDialogCurrent() {
+    return std::ranges::count(kPurchaseDialogs, Popup_Manager::Instance().popup_index) > 0;
+}
 
 void SaveToCloud(Object& owner, const std::string& slot) {
     const auto onOpened = [&owner, slot](bool opened) {

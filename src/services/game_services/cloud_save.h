@@ -11,4 +11,7 @@ class Object;
 void SaveToCloud(Object& owner, const std::string& slot);
 void LoadFromCloud(Object& owner, const std::string& slot);
 
+// The save that follows a purchase goes unremarked.
+bool IsPurchaseDialogCurrent();
+
 } // namespace vessimor

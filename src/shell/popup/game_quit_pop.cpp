@@ -6,6 +6,7 @@
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
+#include "services/ads/native_ad.h"
 
 namespace vessimor {
 namespace {
@@ -25,6 +26,7 @@ void GameQuitPop::Build() {
     AddTextButton(view.body, "quit", Localized(kQuitText), Paint::Pink, view.foot + Vec2{-156, 0}, GameQuit, {210, 92});
     AddTextButton(view.body, "keep_playing", Localized(kKeepPlayingText), Paint::Green, view.foot + Vec2{112, 0},
                   [this] { KeepPlay(); }, {300, 92});
+    _NativeAD = NativeAD::Build(view.body);
 }
 
 void GameQuitPop::Init() {
@@ -32,6 +34,7 @@ void GameQuitPop::Init() {
     if (!PlayerData().AdsFreeChk) {
         AdManager::ShowBanner(false);
     }
+    _NativeAD->Init(AdMob_Manager::NativePanelType::GameQuit, true);
 }
 
 void GameQuitPop::GameQuit() {

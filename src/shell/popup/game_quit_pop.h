@@ -5,6 +5,8 @@
 
 namespace vessimor {
 
+class NativeAD;
+
 class GameQuitPop : public BackClickPop {
 public:
     void Build();
@@ -14,6 +16,9 @@ public:
     static void GameQuit();
     void KeepPlay() const;
     static void moregameclick();
+
+private:
+    Ref<NativeAD> _NativeAD;
 };
 
 } // namespace vessimor

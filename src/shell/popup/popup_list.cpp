@@ -10,6 +10,7 @@
 #include "shell/stage/mission_pop.h"
 #include "shell/stage/pause_pop.h"
 #include "shell/stage/stage_clear_pop.h"
+#include "services/game_services/game_center.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,7 @@ constexpr auto kRows = std::to_array<PopupRow>({
     {Popup::Continue, "Continue", kChild, "gameover", Build<GameContinuePop>},
     {Popup::Help, "Help", kChild, "popup", Build<GameinfoPop>},
     {Popup::Mission, "Mission", kChild, "popup", Build<MissionPop>},
+    {Popup::GameCenter, "GameCenter", kParent, "popup", Build<Game_Center>},
     {Popup::Quit, "Quit", kParent, "popup", Build<GameQuitPop>},
     {Popup::GameOver, "GameOver", kChild, "popup", Build<GameOverPop>},
     {Popup::StageClear, "StageClear", kParent, "", Build<StageClearPop>},

@@ -11,6 +11,8 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
+#include "services/sheets/sandbox_sheets.h"
+#include "shell/popup/loading.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -237,7 +239,7 @@ bool Popup_Manager::IsTopClosing() {
 
 void Popup_Manager::PressBack() {
     const GameManager& game = GameManager::Instance();
-    if (game.loading || game.IsStartingStage() || AdGates::IsAdPlaying()) {
+    if (game.loading || game.IsStartingStage() || AdGates::IsAdPlaying() || SandboxSheets::IsSheetOpen() || Loading::Instance().IsShown()) {
         return;
     }
     if (IsAnyOpen()) {

@@ -12,6 +12,7 @@
 #include "shell/popup/popup_manager.h"
 #include "shell/stage/stage_routes.h"
 #include "shell/wallet.h"
+#include "services/ads/native_ad.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -71,6 +72,7 @@ void GameContinuePop::Build() {
     continueGold_Price = AddCounter(continueGold->Face(), "Price", "theme/coin", {136, 5}, 150);
     AddTextButton(view.body, "end", Localized(kEndText), Paint::Pink, {0, -262}, [this] { Click_EndGame(); },
                   {260, 80});
+    _NativeAD = NativeAD::Build(view.body);
 }
 
 void GameContinuePop::Init() {
@@ -82,6 +84,7 @@ void GameContinuePop::Init() {
     continueFree->GetNode().SetActive(IsFree());
     continueGold->GetNode().SetActive(!IsFree());
     LogInfo("failCnt ::: {}", failCnt);
+    _NativeAD->Init(AdMob_Manager::NativePanelType::GameContinue, true);
 }
 
 void GameContinuePop::Click_Continue() {

@@ -7,6 +7,7 @@
 
 namespace vessimor {
 
+class NativeAD;
 class UIButton;
 class UILabel;
 
@@ -38,6 +39,7 @@ private:
     Ref<UIButton> continueGold;
     Ref<UILabel> continueGold_Price;
     int continuePrice = 0;
+    Ref<NativeAD> _NativeAD;
 };
 
 } // namespace vessimor

@@ -11,6 +11,8 @@
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
 #include "shell/stage/stage_routes.h"
+#include "services/ads/native_ad.h"
+#include "services/game_services/achievements.h"
 
 #include <fmt/core.h>
 #include <utility>
@@ -27,6 +29,19 @@ constexpr float kButtonsAfter = 1;
 constexpr float kButtonFadeSeconds = 1;
 constexpr std::array kFireworkPauses{0.3F, 0.2F, 0.2F};
 
+void ReportToGameServices(int score) {
+    GameManager& game = GameManager::Instance();
+    const int stage = StageItemManager::Instance().TotalnowStage + 1;
+    game.GPGS_AchivenmentCompare(AchievementType::Stage, stage);
+    game.GPGS_LeaderBoardUpdate(Leaderboard::Stage, stage);
+    game.GPGS_AchivenmentCompare(AchievementType::Star, game.m_GameData.MyStar);
+    game.GPGS_LeaderBoardUpdate(Leaderboard::Stars, game.m_GameData.MyStar);
+    game.GPGS_AchivenmentCompare(AchievementType::Score, score);
+    if (score > game.m_GameData.MyBestScore) {
+        game.GPGS_LeaderBoardUpdate(Leaderboard::BestScore, score);
+    }
+}
+
 } // namespace
 
 void GameResultPop::Init() {
@@ -41,6 +56,7 @@ void GameResultPop::Init() {
         list.stagestarchange = true;
     }
     NextStageSetting();
+    ReportToGameServices(m_Result.nowscore);
 
     titletxt->SetText(StageTitle(list.nowplaystage + 1));
     myscore->SetText(LabelText(
@@ -48,6 +64,8 @@ void GameResultPop::Init() {
     ResetShow();
     StartRoutine(ResultStarAni());
     AdManager::ShowBanner(false);
+    _NativeAD->Init(AdMob_Manager::NativePanelType::GameResult, true);
+    _NativeAD->SetButtonState(true);
 }
 
 void GameResultPop::BgClickEvent() {

@@ -9,6 +9,7 @@
 
 namespace vessimor {
 
+class NativeAD;
 class UIButton;
 class UILabel;
 
@@ -25,6 +26,8 @@ public:
     void PlayExit();
     // Shows the two buttons, in a moment.
     void playbuttondisplay() { StartRoutine(ButtonDiaplay()); }
+
+    Ref<NativeAD> _NativeAD;
 
 private:
     struct StarView {

@@ -4,6 +4,7 @@
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
+#include "services/ads/native_ad.h"
 
 namespace vessimor {
 namespace {
@@ -48,6 +49,8 @@ void GameResultPop::Build() {
     m_newscoreeffect = {AddBurst(view.body, Burst::Confetti, {-190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {0, 280}, 0.9F)};
+
+    _NativeAD = NativeAD::Build(body);
 
     m_Skip = AddButton(body, "skip", {0, 0}, kCanvasSize, [this] { BgClickEvent(); });
     m_Skip->SetSilent();

@@ -1,6 +1,7 @@
 #include "shell/stage/stage_host.h"
 
 #include "services/analytics/firebase_manager.h"
+#include "shell/game_manager.h"
 
 namespace vessimor {
 namespace {
@@ -43,7 +44,9 @@ void StageReports::FirstMoveMade(int stage) {
     ReportProgress("play", stage);
 }
 
-void StageReports::ComboReached(int /*combo*/) {}
+void StageReports::ComboReached(int combo) {
+    GameManager::Instance().GPGS_AchivenmentCompare(AchievementType::Combo, combo);
+}
 
 void StageReports::BonusTimeBegan(int stage, int movesLeft) {
     ReportStage(Param::move, movesLeft, stage);

@@ -7,7 +7,7 @@ constexpr int kRewardedSeconds = 3;
 constexpr int kInterstitialSeconds = 1;
 
 NativeAd TestNativeAd() {
-    return {"theme/star", "", {"title/logo"}, "Test ad", "A sandbox panel. Nothing is advertised.", "Test"};
+    return {"theme/star", "theme/icon_help", {"services/television"}, "Test ad", "A sandbox panel. Nothing is advertised.", "Test"};
 }
 
 } // namespace
@@ -78,6 +78,10 @@ void AdSandbox::LoadNative(const std::string& unit, std::function<void(std::opti
     ++m_LoadCount;
     const bool fails = misbehaviour.fail || unit.empty();
     Answer([loaded, fails] { loaded(fails ? std::nullopt : std::optional(TestNativeAd())); });
+}
+
+void AdSandbox::OpenNative(const std::string& /*unit*/) {
+    ShowSheet({SandboxSheet::Kind::InterstitialAd}, [](bool) {});
 }
 
 void AdSandbox::Report(const std::string& unit, AdEvent event) {

@@ -20,6 +20,7 @@ public:
     void DestroyBanner() override;
     void LoadNative(const std::string& unit, std::function<void(std::optional<NativeAd>)> loaded) override;
     void ReportNativeShown(const std::string& unit) override { ReportRevenue(unit); }
+    void OpenNative(const std::string& unit) override;
 
     // Sends an event to the unit's listener. Tests use it for those that a desktop never has.
     void Report(const std::string& unit, AdEvent event);
