@@ -7,6 +7,7 @@
 #include "presentation/widgets/button_animation.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
+#include "services/sheets/sandbox_sheets.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/hud/ui_three_match.h"
@@ -18,7 +19,6 @@
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/ui_button.h"
-#include "services/sheets/sandbox_sheets.h"
 
 namespace vessimor {
 namespace {

@@ -4,6 +4,7 @@
 #include "data/json/json_record.h"
 #include "meta/map/stage_item_manager.h"
 #include "meta/map/ui_world_map.h"
+#include "platform/sdk/sdks.h"
 #include "services/ads/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/localized.h"
@@ -17,9 +18,9 @@ namespace {
 bool IsPlausible(const GameData& save) {
     const auto isCount = [](int value) { return value >= 0; };
     const auto isStarDigit = [](char digit) { return digit >= '0' && digit <= '3'; };
-    const std::array counts{save.MyGold,        save.MyStar,       save.MyRewardStar,  save.BankGold,
-                            save.CurrentStage,  save.CurrentPart,  save.NowMissionLevel, save.AcvStageIndex,
-                            save.AcvStarIndex,  save.AcvComboIndex, save.AcvScoreIndex};
+    const std::array counts{save.MyGold,       save.MyStar,        save.MyRewardStar,    save.BankGold,
+                            save.CurrentStage, save.CurrentPart,   save.NowMissionLevel, save.AcvStageIndex,
+                            save.AcvStarIndex, save.AcvComboIndex, save.AcvScoreIndex};
     return std::ranges::all_of(counts, isCount) && std::ranges::all_of(save.MyItemCnt, isCount) &&
            std::ranges::all_of(save.MyBoosterItemCnt, isCount) &&
            std::ranges::all_of(save.BestStartData, isStarDigit) &&
@@ -51,6 +52,8 @@ std::optional<GameData> ReadIncomingSave(std::string_view json) {
 
 void RestoreSave(GameData record) {
     GameManager& game = GameManager::Instance();
+    // Being signed in is a fact about this device, not about the one that made the save.
+    record.LoginChk = CurrentSdks().gameServices.SignedInPlayer().has_value();
     game.m_GameData = std::move(record);
     game.m_GameData.SaveData_PlayerPrefs();
     game.GameSetting();

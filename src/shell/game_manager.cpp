@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "scene/drawing/camera.h"
+#include "services/ads/ad_mob_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/analytics/plugin_manager.h"
 #include "shell/ad_gates.h"
@@ -18,7 +19,6 @@
 #include "shell/stage/stage_routes.h"
 #include "shell/startup/age_panel.h"
 #include "shell/startup/game_loader.h"
-#include "services/ads/ad_mob_manager.h"
 
 #include <algorithm>
 #include <stdexcept>

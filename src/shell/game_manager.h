@@ -5,9 +5,9 @@
 #include "core/stage.h"
 #include "data/save/game_data.h"
 #include "data/stage/world_data.h"
+#include "data/tables/table_rows.h"
 #include "platform/per_run.h"
 #include "shell/ui_base.h"
-#include "data/tables/table_rows.h"
 
 #include <memory>
 #include <optional>

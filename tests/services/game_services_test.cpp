@@ -62,10 +62,10 @@ TEST_F(GameServicesTest, ACorruptSlotOrAFailingServiceChangesNothing) {
     LaunchOnMap(3, {{"MyGold", "4321"}});
     SignIn();
     const std::string before = DataManager::Serialize(PlayerData());
-    for (const std::string& slot : std::vector<std::string>{
-             "", "null", "{}", before.substr(0, before.size() / 2), R"({"MyGold":-1,"CurrentStage":2})",
-             R"({"MyGold":1,"CurrentStage":2,"MyItemCnt":[1]})",
-             R"({"MyGold":1,"CurrentStage":2,"BestStartData":"3x"})"}) {
+    for (const std::string& slot : std::vector<std::string>{"", "null", "{}", before.substr(0, before.size() / 2),
+                                                            R"({"MyGold":-1,"CurrentStage":2})",
+                                                            R"({"MyGold":1,"CurrentStage":2,"MyItemCnt":[1,"2",3]})",
+                                                            R"({"MyGold":1,"CurrentStage":2,"BestStartData":"3x"})"}) {
         SCOPED_TRACE(slot);
         CurrentSdks().gameServices.WriteSlot(GPGS_Manager::kSlot, {slot, "", 0}, [](bool) {});
         Request(Transfer::Load);

@@ -88,7 +88,8 @@ protected:
     std::vector<Request> requests;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
-    HttpsServer server{[this](httplib::Server& routes) { routes.Post("/", std::bind_front(&ServerTest::Serve, this)); }};
+    HttpsServer server{
+        [this](httplib::Server& routes) { routes.Post("/", std::bind_front(&ServerTest::Serve, this)); }};
 };
 
 TEST_F(ServerTest, OnlyDeletedMailWithASoundAmountIsPaid) {

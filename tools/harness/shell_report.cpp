@@ -3,13 +3,13 @@
 #include "data/json/record_text.h"
 #include "engine/match/match_manager.h"
 #include "scene/world.h"
+#include "services/sheets/sandbox_sheets.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/hud/ui_three_match.h"
+#include "shell/popup/loading.h"
 #include "shell/popup/popup_manager.h"
 #include "shell/startup/splash.h"
-#include "services/sheets/sandbox_sheets.h"
-#include "shell/popup/loading.h"
 
 #include <nlohmann/json.hpp>
 

@@ -43,7 +43,8 @@ WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
     hud.m_RightIcons = AddIconColumn(node, "RightIcons", kTopRight);
     hud.BuildBottomBar(list);
     hud.BuildCheats();
-    hud.AddIcon(Side::Right, "game_center", "services/podium", [] { Popup_Manager::Instance().Popup_Push(Popup::GameCenter); });
+    hud.AddIcon(Side::Right, "game_center", "services/podium",
+                [] { Popup_Manager::Instance().Popup_Push(Popup::GameCenter); });
 
     // Over the dialogs, since the gold often comes from one.
     hud.dailyrewardgold = AddPanel(node, "Flight", Popup_Manager::kOverlayDepth - 1).GetNode();

@@ -48,13 +48,13 @@ void AdMob_Manager::RequestNative(std::size_t slot, float delay) {
     m_NativeRequests.at(slot) = CallAfter(delay, [this, slot] {
         const std::string unit = Setting(kUnitSettings.at(slot));
         Sdk().LoadNative(unit, WhileAlive(*this, [this, slot, unit](const std::optional<NativeAd>& ad) {
-            if (ad) {
-                m_NativeAds.at(slot) = ad;
-            } else {
-                LogInfo("[admobCustomErr]: {} \n ERR:no ad was delivered", unit);
-                RequestNative(slot, kRetrySeconds);
-            }
-        }));
+                             if (ad) {
+                                 m_NativeAds.at(slot) = ad;
+                             } else {
+                                 LogInfo("[admobCustomErr]: {} \n ERR:no ad was delivered", unit);
+                                 RequestNative(slot, kRetrySeconds);
+                             }
+                         }));
     });
 }
 

@@ -7,8 +7,6 @@ namespace vessimor {
 
 class NativeAD : public Component {
 public:
-
-
     // At the bottom of the screen. It starts hidden.
     static NativeAD& Build(Node& parent);
 

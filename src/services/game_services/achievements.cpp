@@ -25,12 +25,9 @@ std::string AchievementId(AchievementType type, int rung) {
 
 std::string LeaderboardId(Leaderboard board) {
     switch (board) {
-    case Leaderboard::BestScore:
-        return CurrentSettings().GetString("game_services.leaderboards.best_score");
-    case Leaderboard::Stage:
-        return CurrentSettings().GetString("game_services.leaderboards.stage");
-    case Leaderboard::Stars:
-        return CurrentSettings().GetString("game_services.leaderboards.stars");
+    case Leaderboard::BestScore: return CurrentSettings().GetString("game_services.leaderboards.best_score");
+    case Leaderboard::Stage: return CurrentSettings().GetString("game_services.leaderboards.stage");
+    case Leaderboard::Stars: return CurrentSettings().GetString("game_services.leaderboards.stars");
     }
     return "";
 }

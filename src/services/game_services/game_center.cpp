@@ -28,8 +28,7 @@ void Game_Center::Build() {
     AddDoor(view.body, "leaderboard", "services/podium", kLeaderboardText, -126, GoToLeaderBoard);
     AddDoor(view.body, "achievement", "services/medal", kAchievementsText, 126, GotoAhievement);
     Sign_in = view.body.AddChild("Sign_in", {0, -174});
-    AddTextButton(*Sign_in, "logout", Localized(kSignOutText), Paint::Pink, {0, 0}, [this] { logout(); },
-                              {280, 84});
+    AddTextButton(*Sign_in, "logout", Localized(kSignOutText), Paint::Pink, {0, 0}, [this] { logout(); }, {280, 84});
     Sign_out = view.body.AddChild("Sign_out", {0, -174});
     AddParagraph(*Sign_out, "Hint", Localized(kSignInHintText), BodyText(26), {0, 0}, {480, 100});
 }

@@ -74,7 +74,8 @@ void AddAd(Node& body, const SandboxSheet& sheet, const Close& close) {
     Breathe(AddImage(screen, "Picture", "services/television").GetNode());
     UISprite& bar = AddProgressBar(body, "Played", {0, -134}, 480);
     const bool rewarded = sheet.kind == SandboxSheet::Kind::RewardedAd;
-    AddParagraph(body, "Note", Localized(rewarded ? kWatchToEndText : kAdStandInText), BodyText(), {0, -220}, {480, 100});
+    AddParagraph(body, "Note", Localized(rewarded ? kWatchToEndText : kAdStandInText), BodyText(), {0, -220},
+                 {480, 100});
     body.Add<AdCountdown>(sheet.countdown, bar, accept);
 }
 

@@ -2,11 +2,11 @@
 
 #include "data/save/security_player_prefs.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/native_ad.h"
 #include "services/native_brige.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
-#include "services/ads/native_ad.h"
 
 namespace vessimor {
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/popup/popup_list.h"
 
+#include "services/game_services/game_center.h"
 #include "shell/popup/game_quit_pop.h"
 #include "shell/popup/message_pops.h"
 #include "shell/stage/game_continue_pop.h"
@@ -10,7 +11,6 @@
 #include "shell/stage/mission_pop.h"
 #include "shell/stage/pause_pop.h"
 #include "shell/stage/stage_clear_pop.h"
-#include "services/game_services/game_center.h"
 
 #include <algorithm>
 #include <array>

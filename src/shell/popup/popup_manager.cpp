@@ -5,14 +5,14 @@
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/input/input.h"
+#include "services/sheets/sandbox_sheets.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
+#include "shell/popup/loading.h"
 #include "shell/popup/slide_drivers.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
-#include "services/sheets/sandbox_sheets.h"
-#include "shell/popup/loading.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -239,7 +239,8 @@ bool Popup_Manager::IsTopClosing() {
 
 void Popup_Manager::PressBack() {
     const GameManager& game = GameManager::Instance();
-    if (game.loading || game.IsStartingStage() || AdGates::IsAdPlaying() || SandboxSheets::IsSheetOpen() || Loading::Instance().IsShown()) {
+    if (game.loading || game.IsStartingStage() || AdGates::IsAdPlaying() || SandboxSheets::IsSheetOpen() ||
+        Loading::Instance().IsShown()) {
         return;
     }
     if (IsAnyOpen()) {

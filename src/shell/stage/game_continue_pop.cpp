@@ -5,6 +5,7 @@
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
+#include "services/ads/native_ad.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
@@ -12,7 +13,6 @@
 #include "shell/popup/popup_manager.h"
 #include "shell/stage/stage_routes.h"
 #include "shell/wallet.h"
-#include "services/ads/native_ad.h"
 
 #include <algorithm>
 #include <fmt/core.h>

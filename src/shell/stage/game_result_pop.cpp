@@ -6,13 +6,13 @@
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/tween.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/native_ad.h"
+#include "services/game_services/achievements.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
 #include "shell/stage/stage_routes.h"
-#include "services/ads/native_ad.h"
-#include "services/game_services/achievements.h"
 
 #include <fmt/core.h>
 #include <utility>

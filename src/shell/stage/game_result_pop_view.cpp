@@ -1,10 +1,10 @@
 #include "shell/stage/game_result_pop.h"
 
+#include "services/ads/native_ad.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
-#include "services/ads/native_ad.h"
 
 namespace vessimor {
 namespace {

@@ -7,7 +7,9 @@ constexpr int kRewardedSeconds = 3;
 constexpr int kInterstitialSeconds = 1;
 
 NativeAd TestNativeAd() {
-    return {"theme/star", "theme/icon_help", {"services/television"}, "Test ad", "A sandbox panel. Nothing is advertised.", "Test"};
+    return {
+        "theme/star", "theme/icon_help", {"services/television"}, "Test ad", "A sandbox panel. Nothing is advertised.",
+        "Test"};
 }
 
 } // namespace
