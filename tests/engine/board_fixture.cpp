@@ -1,72 +1,8 @@
 #include "engine/board_fixture.h"
 
 #include "engine/goals/mission_manager.h"
-#include "platform/strings.h"
 
 namespace vessimor {
-namespace {
-
-constexpr std::string_view kColors = "rygbpo";
-// By ItemType, from Butterfly on.
-constexpr std::string_view kMarks = "^-|x*";
-
-void DrawCell(Stage& stage, int x, int y, std::string_view word) {
-    const int index = CellIndex(x, y);
-    if (word == "~") {
-        return;
-    }
-    stage.panels[index].listinfo = {{PanelType::Default_Full}};
-    if (word == "#") {
-        stage.panels[index].listinfo.push_back({PanelType::Fixed_Block});
-    } else if (word == "@") {
-        stage.items[index] = ItemType::Rainbow;
-    } else if (word == ".") {
-        stage.items[index] = ItemType::Normal;
-        stage.colors[index] = static_cast<ColorType>(static_cast<int>(ColorType::GREEN) + x % 2 + 2 * (y % 2));
-    } else if (word != "_") {
-        stage.items[index] = word.size() == 1 ? ItemType::Normal : static_cast<ItemType>(kMarks.find(word[1]) + 1);
-        stage.colors[index] = static_cast<ColorType>(kColors.find(word[0]) + 1);
-    }
-}
-
-// Red and yellow are the colours that tests play with; the others are the filling.
-std::string WordFor(const Board& cell) {
-    if (!cell.m_Item) {
-        return cell.IsGap() ? "~" : cell.IsPanelFixed() ? "#" : "_";
-    }
-    if (cell.Holds(ItemType::Rainbow)) {
-        return "@";
-    }
-    const int type = static_cast<int>(cell.m_Item->m_ItemType);
-    const std::string color(1, kColors.at(static_cast<int>(cell.m_Item->m_Color) - 1));
-    if (type > 0) {
-        return color + kMarks.at(type - 1);
-    }
-    return cell.m_Item->m_Color <= ColorType::YELLOW ? color : ".";
-}
-
-} // namespace
-
-Stage DrawStage(std::string_view drawing) {
-    Stage stage;
-    stage.panels.fill({{{PanelType::Default_Empty}}});
-    stage.items.fill(ItemType::None);
-    stage.appearColor.fill(true);
-    stage.limit_Move = 20;
-    stage.missionInfo = {{MissionType::Score, MissionKind::Score, 10'000'000}};
-    const std::string rows = ReplaceAll(Trim(drawing), "/", "\n");
-    int y = 0;
-    for (const std::string_view row : Split(rows, '\n')) {
-        int x = 0;
-        for (const std::string_view word : Split(row, ' ')) {
-            if (!word.empty()) {
-                DrawCell(stage, x++, y, word);
-            }
-        }
-        ++y;
-    }
-    return stage;
-}
 
 std::string FullBoardWith(const std::vector<std::pair<IVec2, std::string>>& words) {
     std::string drawing;

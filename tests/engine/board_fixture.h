@@ -1,20 +1,12 @@
-// A match on a board that is drawn as text.
-//
-// A drawing has a row to a line and a word to a cell, and starts at the top left; the cells it leaves out are holes.
-//   r y g b p o   a jewel of that colour, which may be followed by  - row line   | column line   x cross   * bomb   ^
-//   butterfly
-//   @  a rainbow      .  a jewel that matches nothing near it      _  an empty cell      #  a fixed block      ~  a
-//   hole
+// A match on a board that is drawn as text; bot/stage_drawing.h has the words.
 #pragma once
 
 #include "bot/bare_host.h"
+#include "bot/stage_drawing.h"
 
 #include <gtest/gtest.h>
 
 namespace vessimor {
-
-// Nothing spawns in it, and its goal is out of reach, unless the test says otherwise.
-Stage DrawStage(std::string_view drawing);
 
 // Nine by nine of "." but for the given words.
 std::string FullBoardWith(const std::vector<std::pair<IVec2, std::string>>& words);

@@ -69,6 +69,16 @@ std::optional<Move> Bot::ChooseMove() {
     return moves[std::ranges::max_element(worths) - worths.begin()];
 }
 
+RunResult ResultOf(BareMatch& game, bool stuck, int faultsBefore) {
+    const MatchManager& match = game.Match();
+    return {.won = match.m_MatchState == MatchState::GameClear,
+            .stuck = stuck,
+            .faults = FaultCount() - faultsBefore,
+            .score = match.GameScore,
+            .movesLeft = match.m_CSD.limit_Move,
+            .gameSeconds = game.GetWorld().Time()};
+}
+
 RunResult PlayStage(const Stage& stage, int number, Policy policy, std::uint64_t seed, bool drawn) {
     const int faultsBefore = FaultCount();
     BareMatch game(seed, drawn);
@@ -83,12 +93,7 @@ RunResult PlayStage(const Stage& stage, int number, Policy policy, std::uint64_t
         game.GetWorld().Step(drawn);
         flows = move && game.Settle();
     }
-    return {.won = match.m_MatchState == MatchState::GameClear,
-            .stuck = !flows,
-            .faults = FaultCount() - faultsBefore,
-            .score = match.GameScore,
-            .movesLeft = match.m_CSD.limit_Move,
-            .gameSeconds = game.GetWorld().Time()};
+    return ResultOf(game, !flows, faultsBefore);
 }
 
 } // namespace vessimor

@@ -9,6 +9,8 @@
 
 namespace vessimor {
 
+class BareMatch;
+
 // Greedy serves the goals, and makes and pairs special pieces. Random takes any legal move.
 NAMED_ENUM(Policy, greedy, random);
 
@@ -42,6 +44,8 @@ struct RunResult {
     int movesLeft = 0;
     double gameSeconds = 0;
 };
+
+RunResult ResultOf(BareMatch& game, bool stuck, int faultsBefore);
 
 // Plays a stage to its end in a run of its own, without boosters or continues. No other run may be in progress.
 RunResult PlayStage(const Stage& stage, int number, Policy policy, std::uint64_t seed, bool drawn = false);

@@ -22,6 +22,9 @@ struct Sheet {
 constexpr auto kSheets = std::to_array<Sheet>({
     {"theme", {720, 1200}, BuildThemeSheet},
     {"effects", {1950, 1950}, BuildEffectSheet},
+    {"pieces", {840, 720}, BuildPieceSheet},
+    {"obstacles", {840, 720}, BuildObstacleSheet},
+    {"routes", {840, 800}, BuildRouteSheet},
     {"stages", {2772, 2822}, BuildStageSheet},
 });
 

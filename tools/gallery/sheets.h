@@ -14,4 +14,9 @@ void BuildEffectSheet(Node& scene);
 // Every board of the campaign, with its goals.
 void BuildStageSheet(Node& scene);
 
+// Every kind on a real board, with its name: the pieces, the layers of one cell, and what spans several.
+void BuildPieceSheet(Node& scene);
+void BuildObstacleSheet(Node& scene);
+void BuildRouteSheet(Node& scene);
+
 } // namespace vessimor

@@ -69,8 +69,11 @@ Routine MatchManager::Co_Combine(Ref<Item> a, Ref<Item> b) {
     const bool draggedLeads = a->CheckCombine(b->m_ItemType);
     b->GetNode().SetPosition(Nearer(b->m_Board->GetBoardPos(), draggedLeads ? -kPairGap : kPairGap));
     co_await Co_Slide(a, nullptr, a->m_Board, b->m_Board, kPairGain, kDraggedSwell);
-    if (a->m_ItemType == ItemType::JellyMon) {
-        a->GetNode().SetPosition(a->m_Board->GetBoardPos());
+    // A monster outlives its pair.
+    for (const Ref<Item>& half : {a, b}) {
+        if (!half->Kind().Brust) {
+            half->GetNode().SetPosition(half->m_Board->GetBoardPos());
+        }
     }
 
     SpendMove();

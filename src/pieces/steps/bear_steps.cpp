@@ -20,8 +20,9 @@ void Leave(Board& cell, float volume) {
     PlaySound("bear_goal", volume);
 }
 
+// A lizard or a fish keeps its place.
 bool GivesWayToBear(const Board& cell) {
-    return cell.m_Item && !cell.Holds(ItemType::JellyBear) && !cell.Holds(ItemType::Lizard);
+    return cell.IsItemDrop() && !cell.Holds(ItemType::JellyBear);
 }
 
 void Climb(Board& cell) {
@@ -41,7 +42,8 @@ Board* ChooseStartCell() {
     RulesRandom().Shuffle(starts);
     for (const Ref<Panel>& start : starts) {
         Board& cell = *start->m_Board;
-        if (!GivesWayToBear(cell) || (cell.Holds(ItemType::TimeBomb) && cell.m_Item->m_Value == 0)) {
+        const bool isGoingOff = cell.Holds(ItemType::TimeBomb) && cell.m_Item->m_Value == 0;
+        if (!GivesWayToBear(cell) || isGoingOff) {
             continue;
         }
         const bool isPrecious = IsSpecial(cell.m_Item->m_ItemType) && !cell.Holds(ItemType::Butterfly);
