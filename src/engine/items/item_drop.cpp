@@ -78,7 +78,8 @@ Routine ItemDrop::Co_ItemDrop(Ref<Item> item, Fall fall) {
 
 void ItemDrop::EndLeg(Item& item, const Fall& fall) {
     // A rainbow may have risen towards the viewer on its way.
-    const float z = item.m_ItemType == ItemType::Rainbow ? item.GetNode().LocalPosition().z : fall.to.z;
+    const bool hasRisen = item.m_ItemType == ItemType::Rainbow && item.GetNode().LocalPosition().z < fall.to.z;
+    const float z = hasRisen ? item.GetNode().LocalPosition().z : fall.to.z;
     item.GetNode().SetLocalPosition({Vec2(fall.to), z});
     if (fall.sideways) {
         item.SideAnim(0);
