@@ -21,6 +21,7 @@ struct Sheet {
 
 constexpr auto kSheets = std::to_array<Sheet>({
     {"theme", {720, 1200}, BuildThemeSheet},
+    {"editor", {1600, 900}, BuildEditorSheet},
     {"effects", {1950, 1950}, BuildEffectSheet},
     {"pieces", {840, 720}, BuildPieceSheet},
     {"obstacles", {840, 720}, BuildObstacleSheet},

@@ -8,6 +8,9 @@ class Node;
 // The jewels and the themed widgets, with text in several scripts.
 void BuildThemeSheet(Node& scene);
 
+// The level editor with a stage of the campaign open.
+void BuildEditorSheet(Node& scene);
+
 // Every particle effect as a strip of four moments.
 void BuildEffectSheet(Node& scene);
 

@@ -99,10 +99,6 @@ int CountPieces(const Stage& stage, ItemType type) {
     return static_cast<int>(std::ranges::count(stage.items, type));
 }
 
-PanelSort SlotOf(PanelType type) {
-    return KindOf(type).sort;
-}
-
 bool HoldsPiece(const Stage& stage, int cell) {
     return !AnyLayer(stage, cell, IsSolid);
 }
@@ -185,22 +181,6 @@ bool Stage::*FamilyFlag(MissionType family) {
         {MissionType::Fish, &Stage::isFishMission}};
     const auto flag = kFlags.find(family);
     return flag == kFlags.end() ? nullptr : flag->second;
-}
-
-std::vector<int> SteleCells(int anchor, int shape) {
-    constexpr std::array<std::pair<int, int>, kSteleShapes> kSizes = {{{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}};
-    if (shape < 1 || shape > kSteleShapes) {
-        return {};
-    }
-    const auto [width, height] = kSizes[shape - 1];
-    if (anchor < 0 || !IsOnBoard(CellX(anchor) + width - 1, CellY(anchor) + height - 1)) {
-        return {};
-    }
-    std::vector<int> cells;
-    for (int i = 0; i < width * height; ++i) {
-        cells.push_back(anchor + CellIndex(i % width, i / width));
-    }
-    return cells;
 }
 
 } // namespace vessimor

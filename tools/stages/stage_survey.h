@@ -1,6 +1,7 @@
 // Questions about a stage record that need no play: what a cell holds, and where its pieces come from.
 #pragma once
 
+#include "core/shapes.h"
 #include "core/stage.h"
 
 #include <optional>
@@ -13,9 +14,6 @@ inline constexpr auto kAllCells = std::views::iota(0, kCellCount);
 const PanelData* FindLayer(const Stage& stage, int cell, PanelType type);
 std::vector<int> CellsWith(const Stage& stage, PanelType type);
 int CountPieces(const Stage& stage, ItemType type);
-
-// The slot of a layer; a cell has at most one layer in each.
-PanelSort SlotOf(PanelType type);
 
 // No layer takes the place of a piece.
 bool HoldsPiece(const Stage& stage, int cell);
@@ -40,8 +38,6 @@ std::optional<int> CountOnBoard(const Stage& stage, MissionKind kind);
 // The record's flag for a goal family; null for a family that has none.
 bool Stage::*FamilyFlag(MissionType family);
 
-// The cells of a stele of that shape; none for an unknown shape or one that leaves the board.
-std::vector<int> SteleCells(int anchor, int shape);
 inline constexpr int kSteleShapes = 5;
 
 } // namespace vessimor
