@@ -23,6 +23,10 @@ run: build/build.ninja
 	@cmake --build build -j $(JOBS) --target vessimor
 	build/vessimor
 
+editor: build/build.ninja
+	@cmake --build build -j $(JOBS) --target vessimor
+	build/vessimor --editor
+
 test: build/build.ninja
 	@cmake --build build -j $(JOBS) --target all tests
 	ctest --preset release -j $(JOBS)

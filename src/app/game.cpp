@@ -1,6 +1,10 @@
 #include "app/game.h"
 
+#include "data/save/security_player_prefs.h"
+#include "editor/editor_session.h"
+#include "editor/editor_view.h"
 #include "engine/build_match.h"
+#include "meta/garage/car_port_manager.h"
 #include "meta/map/ui_world_map.h"
 #include "meta/title/ui_main.h"
 #include "presentation/backdrop/ingame_show.h"
@@ -8,6 +12,7 @@
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
 #include "services/sheets/sandbox_sheets.h"
+#include "services/native_brige.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/hud/ui_three_match.h"
@@ -38,6 +43,7 @@ UI_Base& BuildMatchScreen(Node& scene, Node& canvas, GameManager& game) {
 void BuildGameScene(Node& scene) {
     ProvideCharacters();
     auto& game = scene.AddChild("GameManager").Add<GameManager>();
+    game.isPlayFromEditor = EditorSession::Current->has_value();
     ConnectServices(game);
     UIButton::OnAnyClick->Subscribe(game, ButtonAniManager::MakeButtonClickSound);
     ButtonAniManager::WasNoticeShown = [] { return GameManager::Exists() && GameManager::Instance().m_specialPopchk; };
@@ -47,10 +53,10 @@ void BuildGameScene(Node& scene) {
     Popup_Manager::Build(canvas);
     Loading::Build(canvas);
     SandboxSheets::Build(canvas);
-    game.Bind(
-        {.WorldCamera = ground,
-         .m_WorldMap = ground.GetNode().Child(0),
-         .m_UIRootInfo = {UI_Main::Build(canvas), UI_WorldMap::Build(canvas), BuildMatchScreen(scene, canvas, game)}});
+    game.Bind({.WorldCamera = ground,
+               .m_WorldMap = ground.GetNode().Child(0),
+               .m_UIRootInfo = {UI_Main::Build(canvas), UI_WorldMap::Build(canvas),
+                                BuildMatchScreen(scene, canvas, game), UI_CarPort::Build(canvas)}});
 }
 
 } // namespace
@@ -60,6 +66,15 @@ void LaunchGame(World& world) {
     world.AddScene({kLogoScene, Splash::BuildScene});
     world.AddScene({kGameScene, BuildGameScene});
     world.LoadScene(GoogleLogo::HasVideo() ? kVideoScene : kLogoScene);
+}
+
+void LaunchEditor(World& world, const EditorSession& session) {
+    EditorSession::Current = session;
+    Native_Brige::isEditor = true;
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    world.AddScene({kGameScene, BuildGameScene});
+    world.AddScene({std::string(kEditorScene), BuildEditorScene});
+    world.LoadScene(std::string(kEditorScene));
 }
 
 } // namespace vessimor

@@ -4,7 +4,10 @@
 namespace vessimor {
 
 class World;
+struct EditorSession;
 
 void LaunchGame(World& world);
+// The same scenes, beginning with the level editor. The devices should not be on the player's own data.
+void LaunchEditor(World& world, const EditorSession& session);
 
 } // namespace vessimor

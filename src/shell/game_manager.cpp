@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/save/security_player_prefs.h"
 #include "data/time/time_manager.h"
+#include "editor/editor_session.h"
 #include "engine/match/match_manager.h"
 #include "engine/match/stage_check.h"
 #include "meta/map/world_map_ui.h"
@@ -60,7 +61,9 @@ UI_Base& GameManager::RootOf(GAMESTATE state) const {
 }
 
 std::optional<Stage> GameManager::LoadStage(int stage) const {
-    std::optional<Stage> record = DataManager::LoadStage(stage, {_StageBundle.get()});
+    const std::optional<EditorSession>& editor = *EditorSession::Current;
+    std::optional<Stage> record =
+        DataManager::LoadStage(stage, {_StageBundle.get(), editor ? std::optional(editor->set) : std::nullopt});
     if (const std::optional<std::string> reason = record ? WhyUnplayable(*record) : std::nullopt) {
         LogError("stage {} cannot be played: {}", stage, *reason);
         return std::nullopt;

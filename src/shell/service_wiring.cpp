@@ -5,6 +5,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "services/analytics/plugin_manager.h"
 #include "services/native_brige.h"
+#include "services/store/in_app_purchaser.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/localized.h"
@@ -25,6 +26,7 @@ void ConnectServices(GameManager& game) {
     Node& node = game.GetNode();
     node.Add<Native_Brige>();
     node.Add<FlurryManager>();
+    node.Add<InAppPurchaser>();
     FirebaseManager::Instance().host = {
         .isCheatModeOn = [cheats = game.isCheatModeOn] { return cheats; },
         .isFirstPlay = [] { return GameManager::Exists() && PlayerData().GamePlayFirst; },

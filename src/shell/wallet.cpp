@@ -2,8 +2,7 @@
 
 #include "data/tables/table_data_manager.h"
 #include "shell/game_manager.h"
-#include "shell/localized.h"
-#include "shell/popup/message_pops.h"
+#include "shell/popup/popup_manager.h"
 #include "ui/theme.h"
 
 namespace vessimor {
@@ -19,10 +18,9 @@ int PriceOfRow(int row) {
 }
 
 bool PayGold(int price) {
-    constexpr int kShortOfGoldText = 1008;
     GameData& data = PlayerData();
     if (data.MyGold < price) {
-        NoticePop::Show(Localized(kShortOfGoldText));
+        Popup_Manager::Instance().Popup_Push(Popup::Shop);
         return false;
     }
     data.Add(data.MyGold, -price);

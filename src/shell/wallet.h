@@ -12,7 +12,7 @@ class UILabel;
 UILabel& AddGoldCounter(Node& parent, Vec2 position);
 // The price in that row of the price table.
 int PriceOfRow(int row);
-// False, with nothing spent, when the player is short; the player is told so.
+// False, with nothing spent, when the player is short; the shop opens.
 bool PayGold(int price);
 
 } // namespace vessimor

@@ -2,6 +2,8 @@
 
 #include "bot/bare_host.h"
 #include "bot/bot.h"
+#include "editor/editor_manager.h"
+#include "editor/grid/e_board.h"
 #include "harness/match_report.h"
 #include "harness/playtest.h"
 #include "harness/pointer.h"
@@ -19,21 +21,24 @@ MatchManager& RunningMatch() {
     return MatchManager::Instance();
 }
 
-Vec2 PixelOf(const Board& cell) {
+Vec2 PixelOf(const Node& cell) {
     for (const Camera* camera : World::Current().Root().FindAllInChildren<Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->Shows(cell.GetNode().GetLayer())) {
-            return camera->WorldToScreen(cell.GetBoardPos());
+        if (camera->IsActiveAndEnabled() && camera->Shows(cell.GetLayer())) {
+            return camera->WorldToScreen(Vec2(cell.Position()));
         }
     }
     throw std::runtime_error("no camera shows the board");
 }
 
 Vec2 CellPixel(const Arguments& arguments, std::size_t first) {
-    const Board* cell = RunningMatch().GetBoard(arguments.Integer(first), arguments.Integer(first + 1));
-    if (cell == nullptr) {
+    const int x = arguments.Integer(first);
+    const int y = arguments.Integer(first + 1);
+    if (!IsOnBoard(x, y)) {
         throw std::runtime_error("a cell's column and row run from 0 to 8");
     }
-    return PixelOf(*cell);
+    return World::Current().SceneName() == kEditorScene
+               ? PixelOf(EditorManager::Get().GetEBoard(CellIndex(x, y))->GetNode())
+               : PixelOf(RunningMatch().GetBoard(x, y)->GetNode());
 }
 
 // The bot needs no finger, so neither a tutorial page nor a dialog over the board stands in its way.

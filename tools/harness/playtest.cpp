@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "data/save/security_player_prefs.h"
+#include "editor/editor_session.h"
 #include "harness/commands.h"
 #include "harness/report.h"
 #include "platform/strings.h"
@@ -30,7 +31,11 @@ Playtest::Playtest(const PlaytestOptions& options) : m_Devices(options.devices) 
     for (const auto& [key, value] : options.preferences) {
         SecurityPlayerPrefs::SetString(key, value);
     }
-    LaunchGame(m_World);
+    if (options.editorStage) {
+        LaunchEditor(m_World, {*options.editorStage});
+    } else {
+        LaunchGame(m_World);
+    }
     m_World.Step();
 }
 

@@ -12,6 +12,8 @@ struct PlaytestOptions {
     DeviceOptions devices{};
     // Secured preferences to write before the game starts, as their stored texts.
     std::vector<std::pair<std::string, std::string>> preferences{};
+    // Opens the level editor on that stage in place of the game.
+    std::optional<int> editorStage{};
 };
 
 class Playtest {

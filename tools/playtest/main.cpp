@@ -12,6 +12,7 @@ namespace vessimor {
 namespace {
 
 constexpr int kLargestSide = 8192;
+const std::string kEditorSize = "1440x900";
 
 IVec2 ParseSize(const std::string& text) {
     const auto sides = Split(text, 'x');
@@ -44,11 +45,12 @@ int Run(int argc, char** argv) {
     app.add_option("--size", size, "The window in pixels")->capture_default_str();
     app.add_option("--settings", options.devices.settingsFile, "A TOML file that overrides the built-in settings");
     app.add_option("--set", preferences, "KEY=VALUE: a secured preference to write first");
+    app.add_option("--editor", options.editorStage, "Open the level editor on this stage")->check(CLI::PositiveNumber);
     app.add_flag("--verbose", verbose, "Log what the game is doing");
     CLI11_PARSE(app, argc, argv);
 
     SetVerboseLog(verbose);
-    options.devices.frameSize = ParseSize(size);
+    options.devices.frameSize = ParseSize(options.editorStage && app.count("--size") == 0 ? kEditorSize : size);
     for (const std::string& preference : preferences) {
         options.preferences.push_back(ParsePreference(preference));
     }

@@ -19,7 +19,7 @@ float DegreesOfSide(RouteDir side) {
 
 void DrawRoute(Node& art, PanelType type, const RouteInfo& route) {
     const bool isBelt = type == PanelType::ConveyerBelt;
-    const std::string kind = isBelt ? "board/belt" : "board/road";
+    const std::string kind = std::string("board/") + (isBelt ? "belt" : "road");
     const RouteDir freeSide = route.Type == RouteType::Start ? route.Dir_In : route.Dir_Out;
     if (!isBelt && route.Type != RouteType::Mid) {
         AddImage(art, "Route", "board/road_cap")

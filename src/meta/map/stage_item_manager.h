@@ -61,6 +61,8 @@ public:
     // Both are the frontier. After the last stage they are MaxStage.
     int CurrentStage = 0;
     int TotalnowStage = 0;
+    int NeedStar = 0;             // of the star gate that holds the player back
+    int LastGettedGold = 0;       // from the gold box opened last
     int rewardstar = 0;           // the best stars of the stage just played
     bool stagestarchange = false; // a replay earned more of them
     bool nextplaychk = false;     // the stage being played is the frontier stage

@@ -7,6 +7,7 @@
 #include "scene/animation/frame_animation.h"
 #include "scene/drawing/camera.h"
 #include "services/ads/ad_manager.h"
+#include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 #include "ui/layout.h"
@@ -34,6 +35,29 @@ void AddSky(Node& root) {
     for (const Vec2 place : {Vec2{0, 0}, Vec2{-60, 44}}) {
         AddDrifter(sky, "map/bird_up", Vec2{-1100, -200} + place, Vec2{1100, 420} + place, 24)
             .Add<FrameAnimation>(std::vector<std::string>{"map/bird_up", "map/bird_down"}, 5.0F);
+    }
+}
+
+void MakeOneOffer() {
+    Popup_Manager& popups = Popup_Manager::Instance();
+    AdGates& gates = AdGates::Instance();
+    GameData& data = PlayerData();
+    if (GameManager::Instance().dailyrewardchk) {
+        popups.Popup_Push(Popup::HotTimeGift);
+        return;
+    }
+    if (data.DailyRewardGet) {
+        popups.Popup_Push(Popup::Calendar);
+        return;
+    }
+    if (std::exchange(gates.add_displaychk, false)) {
+        gates.AddFreePopSetting();
+    }
+    if (gates.addfree_popupchk) {
+        // The stored count stays one behind.
+        data.Set(data.AdsFreeDisplayCnt, data.AdsFreeDisplayCnt);
+        ++data.AdsFreeDisplayCnt;
+        popups.Popup_Push(Popup::AdFree);
     }
 }
 
@@ -65,6 +89,7 @@ void UI_WorldMap::StartUI() {
     if (TimeManager& time = TimeManager::Instance(); !time.timemanagerInitchk) {
         time.Init({PlayerData, [] { return AdManager::Instance().IsAdReady(); }});
     }
+    MakeOneOffer();
     MyDataSetting();
 }
 

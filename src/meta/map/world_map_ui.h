@@ -1,4 +1,4 @@
-// What lies over the world map: the player's gold and stars, the play button and the columns of icons.
+// What lies over the world map: the player's gold and stars, the play button and the menu.
 #pragma once
 
 #include "core/singleton.h"
@@ -11,16 +11,11 @@ namespace vessimor {
 
 class StageItemManager;
 class UIAnchor;
-class UIButton;
 class UILabel;
 
 class WorldMapUI : public Singleton<WorldMapUI> {
 public:
-    enum class Side { Left, Right };
-
     static WorldMapUI& Build(Node& root, StageItemManager& list);
-    // Adds a button at the foot of a column down one side. It does nothing while touches are blocked.
-    UIButton& AddIcon(Side side, std::string name, std::string_view sprite, Action onClick);
 
     // Applies a finished stage to the list.
     void WorldmapStart() const;
@@ -45,8 +40,6 @@ private:
 
     Ref<UIAnchor> _WorldMapTopAnchor;
     Ref<UIAnchor> _WorldMapBottomAnchor;
-    Ref<Node> m_LeftIcons;
-    Ref<Node> m_RightIcons;
     Ref<UILabel> MyGold;
     Ref<Node> dailyrewardgold;
     Ref<Node> MyPosition;

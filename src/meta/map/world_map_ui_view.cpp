@@ -1,5 +1,6 @@
 #include "meta/map/world_map_ui.h"
 
+#include "meta/map/map_menu.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/strings.h"
 #include "shell/game_manager.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kCurrentStageText = 503;
 constexpr int kHudDepth = 10;
-constexpr Vec2 kIconSize{100, 100};
-constexpr Vec2 kIconCell{100, 118};
 
 // The text holds both lines of the play button.
 LabelText CurrentStageLine(std::size_t line) {
@@ -26,22 +25,14 @@ LabelText CurrentStageLine(std::size_t line) {
     });
 }
 
-Node& AddIconColumn(Node& hud, const char* name, Vec2 corner) {
-    const float inward = corner.x == 0 ? 58 : -58;
-    Node& column = AddAnchor(hud, name, corner, {inward, -112});
-    column.Add<UIGrid>(kIconCell, 1, kTop);
-    return column;
-}
-
 } // namespace
 
 WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
     Node& node = AddPanel(root, "WorldMapUI", kHudDepth).GetNode();
     auto& hud = node.Add<WorldMapUI>();
     hud.BuildTopBar();
-    hud.m_LeftIcons = AddIconColumn(node, "LeftIcons", kTopLeft);
-    hud.m_RightIcons = AddIconColumn(node, "RightIcons", kTopRight);
     hud.BuildBottomBar(list);
+    MapMenu::Build(node, hud._WorldMapTopAnchor->GetNode(), hud._WorldMapBottomAnchor->GetNode());
     hud.BuildCheats();
     hud.AddIcon(Side::Right, "game_center", "services/podium",
                 [] { Popup_Manager::Instance().Popup_Push(Popup::GameCenter); });
@@ -52,18 +43,6 @@ WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
     AddImage(*hud.dailyrewardgold, "Coin", "theme/coin", {0, 0}, Vec2{96});
     hud.dailyrewardgold->SetActive(false);
     return hud;
-}
-
-UIButton& WorldMapUI::AddIcon(Side side, std::string name, std::string_view sprite, Action onClick) {
-    Node& column = side == Side::Left ? *m_LeftIcons : *m_RightIcons;
-    UIButton& button = AddButton(column, std::move(name), {0, 0}, kIconSize, [onClick = std::move(onClick)] {
-        if (GameManager::Instance().m_isTouch) {
-            onClick();
-        }
-    });
-    AddImage(button.Face(), "Icon", sprite, {0, 0}, kIconSize);
-    column.Get<UIGrid>().Reposition();
-    return button;
 }
 
 void WorldMapUI::BuildTopBar() {

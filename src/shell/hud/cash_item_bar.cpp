@@ -1,6 +1,7 @@
 #include "shell/hud/cash_item_bar.h"
 
 #include "engine/match/match_manager.h"
+#include "meta/shop/item_buy_pop.h"
 #include "pieces/abilities/ability_manager.h"
 #include "scene/animation/tween.h"
 #include "scene/drawing/camera.h"
@@ -103,6 +104,7 @@ void CashItemBar::CashItemSelect(CashItem item) {
         return;
     }
     if (PlayerData().MyItemCnt[index] < 1) {
+        ItemBuyPop::Offer(index);
         return;
     }
     PlayerData().Set(FirstUseFlag(index), true);

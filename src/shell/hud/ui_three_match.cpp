@@ -2,6 +2,8 @@
 
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
+#include "meta/rewards/reward_box.h"
+#include "meta/rewards/ui_ad_present.h"
 #include "pieces/abilities/ability_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/tween.h"
@@ -47,7 +49,7 @@ void UI_ThreeMatch::EndUI() {
 
 void UI_ThreeMatch::OnEnable() {
     if (!PlayerData().AdsFreeChk) {
-        AdManager::Instance().ShowBanner(true);
+        AdManager::ShowBanner(true);
     }
     FitScreen();
 }
@@ -57,8 +59,8 @@ void UI_ThreeMatch::StartUI_Animation() const {
 }
 
 bool UI_ThreeMatch::IsBusy() const {
-    return IsActiveAndEnabled() &&
-           (m_CashItems->IsInFlight() || m_Goals->HasFlights() || TutorialManager::Instance().IsBusy());
+    return IsActiveAndEnabled() && (m_CashItems->IsInFlight() || m_Goals->HasFlights() || ADRewardObj->IsOpening() ||
+                                    TutorialManager::Instance().IsBusy());
 }
 
 void UI_ThreeMatch::UI_Init() {
@@ -67,6 +69,7 @@ void UI_ThreeMatch::UI_Init() {
     TutorialManager::Instance().Tutorial_Stage_Init();
     FitScreen();
     StartUI_Animation();
+    ADRewardObj->Init();
     m_StageLabel->SetText(stage > GameData::kLastRecordedStage ? fmt::format("S{}", stage % 10)
                                                                : std::to_string(stage));
     m_CashItems->ResetForStage(stage);
@@ -159,11 +162,17 @@ int UI_ThreeMatch::CashUseCount() const {
     return m_CashItems->UseCount();
 }
 
-void UI_ThreeMatch::VisibleAdRewardBox() {}
+void UI_ThreeMatch::VisibleAdRewardBox() {
+    ADRewardObj->AppearADRewardBox();
+}
 
-void UI_ThreeMatch::RestartRewardBox() {}
+void UI_ThreeMatch::RestartRewardBox() {
+    m_Balloon->ReStart();
+}
 
-void UI_ThreeMatch::CloseRewardBox() {}
+void UI_ThreeMatch::CloseRewardBox() {
+    m_Balloon->Close();
+}
 
 void UI_ThreeMatch::PauseClick() {
     const MatchManager& match = MatchManager::Instance();

@@ -11,9 +11,11 @@ namespace vessimor {
 class Camera;
 class CashItemBar;
 class GoalPanel;
+class RewardBox;
 class ScoreGauge;
 class UIAnchor;
 class UILabel;
+class UI_ADPresent;
 
 class UI_ThreeMatch : public UI_Base, public MatchHud {
 public:
@@ -85,6 +87,8 @@ private:
     Ref<Node> UI_Block;
     Ref<Node> UI_JellyMonText;
     Ref<Node> _BonusTimeSkipObj;
+    Ref<UI_ADPresent> ADRewardObj;
+    Ref<RewardBox> m_Balloon;
 };
 
 } // namespace vessimor

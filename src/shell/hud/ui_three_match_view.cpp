@@ -1,7 +1,10 @@
 #include "shell/hud/ui_three_match.h"
 
+#include "editor/editor_session.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
+#include "meta/rewards/reward_box.h"
+#include "meta/rewards/ui_ad_present.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
 #include "shell/game_manager.h"
@@ -55,6 +58,7 @@ UI_ThreeMatch& UI_ThreeMatch::Build(Node& canvas, Node& threeMatchObj, Camera& m
     hud.m_MatchCamera = matchCamera;
     hud._ThreeMatchTopAnchor = AddAnchor(root, "Top", kTop).Get<UIAnchor>();
     hud._ThreeMatchBottomAnchor = AddAnchor(root, "Bottom", kBottom).Get<UIAnchor>();
+    hud.m_Balloon = RewardBox::Build(root);
     hud.UI_Block = UIBlock::Build(root, kBlockDepth, matchCamera).GetNode();
     Node& overlay = AddPanel(root, "Overlay", kOverlayDepth).GetNode();
     hud.m_Captions = overlay.AddChild("Captions");
@@ -86,6 +90,7 @@ void UI_ThreeMatch::BuildBottomBar(Node& overlay) {
 
     m_CashItems = CashItemBar::Build(bottom, {0, 68}, {UI_Block, overlay, m_MatchCamera});
     AddRoundButton(bottom, "pause", "theme/icon_pause", Paint::Gold, {262, 56}, PauseClick, 84);
+    ADRewardObj = UI_ADPresent::Build(bottom, {-260, 62}, *m_MatchCamera);
 
     // The button knows its own heights, so its parent is placed to put it just above the bar.
     Node& lane = bottom.AddChild("SkipLane", {-24, kBottomBarHeight + 44 - 650});
@@ -110,7 +115,8 @@ void UI_ThreeMatch::BuildDeveloperButtons() {
     const auto add = [&row](const char* name, const char* caption, Action action) {
         AddTextButton(row, name, caption, Paint::Grey, {0, 0}, std::move(action), {122, 60});
     };
-    if (GameManager::Instance().isPlayFromEditor) {
+    if (*EditorSession::Current) {
+        add("Button_Editor", "Editor", GoToEditor);
         add("Button_Start", "Restart", RestartNow);
         add("Button_End", "Fail", FailNow);
     }
@@ -126,7 +132,7 @@ void UI_ThreeMatch::FitScreen() {
     const float inset = screen.y / screen.x > kTallScreen ? kTallScreenInset : 0;
     _ThreeMatchTopAnchor->SetRelativeOffset({0, -inset});
     _ThreeMatchBottomAnchor->SetRelativeOffset({0, inset});
-    const bool hasFooter = !PlayerData().AdsFreeChk || GameManager::Instance().isCheatModeOn;
+    const bool hasFooter = !PlayerData().AdsFreeChk || *EditorSession::Current || GameManager::Instance().isCheatModeOn;
     _ThreeMatchBottomAnchor->SetOffset({0, hasFooter ? kBannerHeight : 0});
 }
 

@@ -1,7 +1,10 @@
 #include "shell/stage/game_result_pop.h"
 
 #include "engine/match/match_manager.h"
+#include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
+#include "meta/options/social_pops.h"
+#include "meta/rewards/result_offers.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/tween.h"
@@ -63,9 +66,11 @@ void GameResultPop::Init() {
         [score = m_Result.nowscore] { return fmt::format("{} : {}", TextOf(kScoreText), WithThousands(score)); }));
     ResetShow();
     StartRoutine(ResultStarAni());
+    m_Offers->Init(m_Result.totalrewardgold > 0);
     AdManager::ShowBanner(false);
     _NativeAD->Init(AdMob_Manager::NativePanelType::GameResult, true);
     _NativeAD->SetButtonState(true);
+    rateck = Rate::OfferIfDue();
 }
 
 void GameResultPop::BgClickEvent() {
@@ -226,6 +231,13 @@ void GameResultPop::EndShow() {
 void GameResultPop::ShowGold(int gold) {
     nowgold = gold;
     rewardgold->SetText(fmt::format("+{}", gold));
+}
+
+void GameResultPop::ShowBonus(int gold) {
+    m_Result.totalrewardgold += gold;
+    ShowGold(nowgold + gold);
+    Pulse(*m_scaleani, 1.3F, 0.2F);
+    m_MoneyBar->AddMyGold(gold, gold == ResultOffers::AddFreeCoin_10 ? 2 : 15);
 }
 
 void GameResultPop::AskForInterstitial() {

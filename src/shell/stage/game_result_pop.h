@@ -10,6 +10,8 @@
 namespace vessimor {
 
 class NativeAD;
+class GoldBar;
+class ResultOffers;
 class UIButton;
 class UILabel;
 
@@ -51,6 +53,7 @@ private:
     Routine ButtonDiaplay();
     void EndShow();
     void ShowGold(int gold);
+    void ShowBonus(int gold);
     void AskForInterstitial();
 
     Ref<Node> m_Body;
@@ -65,6 +68,8 @@ private:
     Ref<UIButton> restart;
     Ref<UIButton> nextlevel;
     Ref<UIButton> m_Skip;
+    Ref<GoldBar> m_MoneyBar;
+    Ref<ResultOffers> m_Offers;
 
     StageResult m_Result;
     int nowgold = 0;           // of the reward, shown so far

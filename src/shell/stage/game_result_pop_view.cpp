@@ -1,6 +1,9 @@
 #include "shell/stage/game_result_pop.h"
 
 #include "services/ads/native_ad.h"
+#include "meta/gold_bar.h"
+#include "meta/rewards/result_offers.h"
+#include "meta/rewards/star_reward_box.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
@@ -18,7 +21,7 @@ constexpr float kStarsY = 170;
 
 void GameResultPop::Build() {
     Node& body = GetNode().Add<Parent_Pop>().BuildBody();
-    m_Body = body.AddChild("Sheet", {0, -30});
+    m_Body = body.AddChild("Sheet", {0, 60});
     const DialogView view = AddDialogFrame(*m_Body, *this, "", {570, 720});
     titletxt = view.title;
     BuildTopBar(view.body);
@@ -46,6 +49,7 @@ void GameResultPop::Build() {
     nextlevel = AddTextButton(view.body, "next", Localized(kNextText), Paint::Green, view.foot + Vec2{116, 0},
                               [this] { nextlevelclick(); }, {290, 104});
     Breathe(nextlevel->GetNode());
+    m_Offers = ResultOffers::Build(view.body, {0, -474}, [this](int gold) { ShowBonus(gold); });
     m_newscoreeffect = {AddBurst(view.body, Burst::Confetti, {-190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {0, 280}, 0.9F)};
@@ -72,13 +76,12 @@ void GameResultPop::BuildStar(Node& body, int star) {
     view.rewardgoldtxt->GetNode().Parent()->SetScale(0.8F);
 }
 
-// Both counts hold back what the show has not yet handed over.
+// The chest's count holds back the stars that the show has not yet handed over.
 void GameResultPop::BuildTopBar(Node& body) {
-    AddCounter(body, "Money", "theme/coin", {-150, 462}).SetText(LabelText([this] {
-        return WithThousands(PlayerData().MyGold - m_Result.totalrewardgold + nowgold);
-    }));
+    m_MoneyBar = GoldBar::Build(body, {-150, 462});
     UILabel& stars = AddCounter(body, "StarChest", "map/icon_star_chest", {170, 462}, 150);
     stars.SetText(LabelText([this] { return std::to_string(std::max(0, PlayerData().MyRewardStar - m_StarsToFly)); }));
+    AddButton(body, "star_chest", {160, 462}, {190, 80}, StarRewardBox::OnClickReward);
     RewardStarEndPosObj = stars.GetNode().Parent()->Find("Icon");
 }
 

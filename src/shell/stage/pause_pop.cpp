@@ -2,13 +2,13 @@
 
 #include "engine/match/match_manager.h"
 #include "meta/map/stage_item_manager.h"
-#include "platform/random.h"
-#include "presentation/sound/sound_manager.h"
+#include "meta/shop/offer_pops.h"
 #include "services/ads/ad_manager.h"
 #include "shell/ad_gates.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
+#include "shell/popup/sound_switches.h"
 #include "shell/stage/stage_routes.h"
 
 #include <utility>
@@ -21,13 +21,6 @@ constexpr int kResumeText = 55;
 constexpr int kRestartText = 204;
 // Giving up with no more moves than these left counts as a fail.
 constexpr int kNearlyLostMoves = 5;
-constexpr float kMusicStopSeconds = 0.5F;
-
-// Returns the stroke that shows it is off.
-Node& AddSwitch(Node& parent, const char* name, const char* icon, Vec2 position, Action onClick) {
-    const UIButton& button = AddRoundButton(parent, name, icon, Paint::Gold, position, std::move(onClick), 108);
-    return AddImage(button.Face(), "Off", "theme/icon_off", {0, 3}, Vec2{76}).GetNode();
-}
 
 } // namespace
 
@@ -36,8 +29,7 @@ void PausePop::Build() {
     const DialogView view = BuildDialog<Parent_Pop>(*this, Localized(kTitleText), {530, 700});
     AddSlot(view.body, "Switches", {0, 172}, {450, 190});
     AddCharacter(view.body, kGrandfather, Mood::Idle, {-146, 88}, 0.48F);
-    effect_off = AddSwitch(view.body, "effects", "theme/icon_sound", {4, 172}, [this] { EffectSoundSetting(); });
-    bgsound_off = AddSwitch(view.body, "music", "theme/icon_music", {138, 172}, [this] { BGSoundSetting(); });
+    SoundSwitches::Build(view.body, {71, 172});
     AddIconTextButton(
         view.body, "resume", "theme/icon_play", Localized(kResumeText), Paint::Green, {0, 0}, [this] { resumeClick(); },
         kButtonSize);
@@ -52,7 +44,6 @@ void PausePop::Init() {
     if (std::exchange(GameManager::Instance().OnResumechk, false)) {
         AdGates::Instance().ResumeAdsChk();
     }
-    ShowSwitches();
 }
 
 void PausePop::AfterClose() {
@@ -78,36 +69,11 @@ void PausePop::QuitClick() const {
     GameManager::Instance().EndFirstPlay();
     GiveUpStage();
     StageItemManager::Instance().StageClearExit = GameManager::Instance().newstageclear;
-    AdGates::Instance().adddisplaysetting();
-    GetNode().Get<Parent_Pop>().MoveToBottom();
+    if (!PackagePop::OfferOnQuit()) {
+        AdGates::Instance().adddisplaysetting();
+        GetNode().Get<Parent_Pop>().MoveToBottom();
+    }
     MatchManager::Instance().Analytics_GameEnd(false);
-}
-
-void PausePop::EffectSoundSetting() const {
-    SoundManager& sound = SoundManager::Instance();
-    sound.isEffect = !sound.isEffect;
-    PlayerData().Set(PlayerData().Effect_Snd, sound.isEffect);
-    ShowSwitches();
-}
-
-void PausePop::BGSoundSetting() const {
-    SoundManager& sound = SoundManager::Instance();
-    if (sound.isFading) {
-        return;
-    }
-    sound.isBGM = !sound.isBGM;
-    if (sound.isBGM) {
-        sound.PlayBGM(DecorRandom().Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, false, 1);
-    } else {
-        sound.StopBGM(false, kMusicStopSeconds);
-    }
-    PlayerData().Set(PlayerData().Bg_Snd, sound.isBGM);
-    ShowSwitches();
-}
-
-void PausePop::ShowSwitches() const {
-    effect_off->SetActive(!SoundManager::Instance().isEffect);
-    bgsound_off->SetActive(!SoundManager::Instance().isBGM);
 }
 
 } // namespace vessimor

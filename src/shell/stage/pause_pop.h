@@ -16,14 +16,6 @@ public:
     // Restarts the stage, by way of its start dialog.
     static void moveToGameinfo();
     void QuitClick() const;
-    void EffectSoundSetting() const;
-    void BGSoundSetting() const;
-
-private:
-    void ShowSwitches() const;
-
-    Ref<Node> effect_off;
-    Ref<Node> bgsound_off;
 };
 
 } // namespace vessimor

@@ -2,6 +2,8 @@
 
 #include "core/object_pool.h"
 #include "engine/match/match_manager.h"
+#include "meta/missions/mission_pops.h"
+#include "meta/shop/bank_pop.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/animator.h"
 #include "shell/characters.h"
@@ -48,11 +50,14 @@ Clip ClearClip() {
              {kLength, "StageClear_Pop"}}};
 }
 
+bool HadStars() {
+    const int stage = MatchManager::Instance().m_StageIndex;
+    return stage <= GameData::kLastRecordedStage && PlayerData().GetBestStarCount(stage) > 0;
+}
+
 void RaiseBoosterGauge() {
     GameData& data = PlayerData();
-    const int stage = MatchManager::Instance().m_StageIndex;
-    const bool hadStars = stage <= GameData::kLastRecordedStage && data.GetBestStarCount(stage) > 0;
-    if (stage >= GameStartPop::kFirstGaugeStage && !hadStars) {
+    if (MatchManager::Instance().m_StageIndex >= GameStartPop::kFirstGaugeStage && !HadStars()) {
         data.Set(data.BoosterGauage, std::clamp(data.BoosterGauage, 0, GameStartPop::MaxBooster - 1) + 1);
     }
 }
@@ -108,7 +113,11 @@ void StageClearCharacter::StageClear_Pop() const {
     Popup_Manager& popups = Popup_Manager::Instance();
     popups.Popup_Pop(*GetNode().Parent());
     RaiseBoosterGauge();
-    popups.Popup_Push(Popup::GameResult);
+    if (GameManager::Instance().m_specialmissionchk) {
+        CompleteMissionStep();
+    } else {
+        popups.Popup_Push(HadStars() || BankPop::IsFull() ? Popup::GameResult : Popup::Bank);
+    }
 }
 
 void StageClearPop::Build() {

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/save/security_player_prefs.h"
 #include "data/tables/table_data_manager.h"
+#include "editor/editor_session.h"
 #include "meta/map/stage_item_manager.h"
 #include "meta/title/ui_main.h"
 #include "platform/current.h"
@@ -15,6 +16,7 @@
 #include "services/native_brige.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
 #include "shell/startup/daily_bookkeeping.h"
 
 #include <array>
@@ -136,7 +138,11 @@ Routine GameLoader::GetStageAssetBundle() {
 void GameLoader::StartGame() {
     UI_Main::Instance().ProgressLoadingEnd();
     if (GameManager& game = GameManager::Instance(); game.isPlayFromEditor) {
+        const int stage = EditorSession::Current->value_or(EditorSession{}).stage;
+        Popup_Manager::Instance().Init();
+        StageItemManager::Instance().ChooseStage(std::min(stage, StageItemManager::MaxStage) - 1);
         game.SetGameState(GAMESTATE::ThreeMatch);
+        game.GameStart(stage);
     }
 }
 

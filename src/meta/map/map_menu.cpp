@@ -1,0 +1,122 @@
+#include "meta/map/map_menu.h"
+
+#include "meta/economy.h"
+#include "meta/map/stage_item_manager.h"
+#include "meta/rewards/daily_free_pop.h"
+#include "meta/rewards/free_coin.h"
+#include "meta/rewards/star_reward_box.h"
+#include "platform/log.h"
+#include "services/ads/ad_manager.h"
+#include "services/native_brige.h"
+#include "services/store/in_app_purchaser.h"
+#include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
+#include "ui/theme.h"
+
+namespace vessimor {
+namespace {
+
+constexpr Vec2 kIconSize{92, 92};
+constexpr Vec2 kIconCell{100, 110};
+constexpr int kFirstFrontierWithPackages = 29;
+
+Action UnlessBlocked(Action action) {
+    return [action = std::move(action)] {
+        if (GameManager::Instance().m_isTouch) {
+            action();
+        }
+    };
+}
+
+Action Opens(Popup dialog) {
+    return UnlessBlocked([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+}
+
+Node& AddColumn(Node& hud, const char* name, Vec2 corner) {
+    const float inward = corner.x == 0 ? 58 : -58;
+    Node& column = AddAnchor(hud, name, corner, {inward, -112});
+    column.Add<UIGrid>(kIconCell, 1, kTop);
+    return column;
+}
+
+Node& AddIcon(Node& parent, std::string name, std::string_view sprite, Action onClick, Vec2 position = {0, 0}) {
+    const UIButton& button = AddButton(parent, std::move(name), position, kIconSize, std::move(onClick));
+    AddImage(button.Face(), "Icon", sprite, {0, 0}, kIconSize);
+    return button.GetNode();
+}
+
+bool HasPackagesToOffer() {
+    const GameData& data = PlayerData();
+    const bool allBought =
+        data.Packageitem5buychk && data.Packageitem6buychk && data.Packageitem7buychk && data.Packageitem8buychk;
+    return StageItemManager::Instance().TotalnowStage >= kFirstFrontierWithPackages && !allBought;
+}
+
+void RemoveBannerPurchase() {
+    LogInfo("Purchase Remove Banner");
+    InAppPurchaser::Instance().BuyProduct(ProductKind::free_ads);
+}
+
+} // namespace
+
+MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
+    auto& menu = hud.Add<MapMenu>();
+    AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, Opens(Popup::Shop), 62);
+    AddRoundButton(top, "options", "theme/icon_gear", Paint::Blue, {266, -46}, Opens(Popup::Option), 76);
+    AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88});
+    Node& left = AddColumn(hud, "LeftIcons", kTopLeft);
+    Node& right = AddColumn(hud, "RightIcons", kTopRight);
+    menu.BuildRewards(left);
+    menu.BuildOffers(right);
+    left.Get<UIGrid>().Reposition();
+    right.Get<UIGrid>().Reposition();
+    return menu;
+}
+
+void MapMenu::BuildRewards(Node& column) {
+    StarRewardBox::Build(column, {0, 0});
+    AddIcon(column, "calendar", "map/icon_calendar", Opens(Popup::Calendar));
+    Node& freeCoin = column.AddChild("FreeCoin");
+    FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Payer::Map);
+    FreeCoinMovie::AddLadderButton(freeCoin, {76, 4});
+    m_Sometimes.push_back(
+        {AddIcon(column, "daily_free", RewardSprite("giftbox"), Opens(Popup::DailyFree)), DailyFreePop::HasVideosLeft});
+}
+
+void MapMenu::BuildOffers(Node& column) {
+    AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    AddIcon(column, "garage", "map/icon_garage", UnlessBlocked(openCarPort));
+    m_Sometimes.push_back(
+        {AddIcon(column, "packages", "map/icon_offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});
+    m_Sometimes.push_back({AddIcon(column, "remove_ads", "map/icon_no_ads", UnlessBlocked(RemoveBannerPurchase)),
+                           [] { return !PlayerData().AdsFreeChk; }});
+    m_Sometimes.push_back(
+        {AddRoundButton(column, "share", "theme/icon_share", Paint::Blue, {0, 0}, Opens(Popup::Share), 76).GetNode(),
+         [] { return !PlayerData().sharechk; }});
+}
+
+void MapMenu::OnUpdate() {
+    for (const auto& [button, isShown] : m_Sometimes) {
+        if (button->IsActive() != isShown()) {
+            button->SetActive(isShown());
+            button->Parent()->Get<UIGrid>().Reposition();
+        }
+    }
+}
+
+void MapMenu::openCarPort() {
+    LogInfo("openCarPort:::::::::::::::::");
+    GameManager& game = GameManager::Instance();
+    game.SetGameState(GAMESTATE::CarPort);
+    game.newstageclear = false;
+}
+
+void MapMenu::MoreGameClick() {
+    Native_Brige::CallMoreGame();
+    if (!PlayerData().AdsFreeChk) {
+        LogInfo("More Game");
+        AdManager::ShowBanner(false);
+    }
+}
+
+} // namespace vessimor

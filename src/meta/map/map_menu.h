@@ -1,0 +1,34 @@
+// The buttons around the world map that lead to the shop, the rewards, the garage and the options.
+#pragma once
+
+#include "scene/node.h"
+
+#include <string_view>
+
+namespace vessimor {
+
+class UIButton;
+
+class MapMenu : public Component {
+public:
+    // The anchors are the middles of the map's top and bottom edges.
+    static MapMenu& Build(Node& hud, Node& top, Node& bottom);
+
+    static void openCarPort();
+    static void MoreGameClick();
+
+private:
+    // A button that comes and goes.
+    struct Sometimes {
+        Ref<Node> button;
+        bool (*isShown)();
+    };
+
+    void OnUpdate() override;
+    void BuildRewards(Node& column);
+    void BuildOffers(Node& column);
+
+    std::vector<Sometimes> m_Sometimes;
+};
+
+} // namespace vessimor

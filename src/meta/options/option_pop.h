@@ -1,0 +1,46 @@
+// The options, and the choice of language that they lead to.
+#pragma once
+
+#include "shell/popup/back_click_pop.h"
+
+#include <string_view>
+
+namespace vessimor {
+
+class UIButton;
+class UIToggle;
+
+class OptionPop : public BackClickPop {
+public:
+    void Build();
+    void Init() override { optionchk(); }
+    void OnUncovered() override { Init(); }
+    void BackButtonClick() override;
+
+    void NotificationSetting() const;
+    static void Support();
+    static void Save();
+    static void Load();
+    static void FacebookLogin();
+
+    // Opens http and https addresses only.
+    static void OpenUrl(const std::string& url);
+
+private:
+    void optionchk() const;
+    void AddSwitches(Node& body);
+
+    Ref<UIToggle> chkbox;
+};
+
+class LanguagePop : public BackClickPop {
+public:
+    void Build();
+    void Init() override;
+    void BackButtonClick() override;
+
+private:
+    std::vector<Ref<UIButton>> languagelist;
+};
+
+} // namespace vessimor

@@ -1,0 +1,157 @@
+#include "meta/rewards/free_coin.h"
+
+#include "data/save/security_player_prefs.h"
+#include "data/time/time_manager.h"
+#include "meta/economy.h"
+#include "meta/map/world_map_ui.h"
+#include "meta/rewards/daily_reward_pop.h"
+#include "platform/clock.h"
+#include "platform/current.h"
+#include "services/ads/ad_manager.h"
+#include "shell/game_manager.h"
+#include "shell/popup/dialog_view.h"
+#include "shell/popup/ornaments.h"
+#include "shell/popup/popup_manager.h"
+#include "ui/ui_scroll_view.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace vessimor {
+namespace {
+
+constexpr int kLadderText = 197;
+constexpr int kFreeText = 1118;
+
+constexpr int kGoldRung = 0;
+constexpr int kItemRung = 1;
+
+constexpr Vec2 kLadderSize{480, 620};
+constexpr float kRungStep = 104;
+
+int CurrentRung() {
+    return std::clamp(PlayerData().FreeRewardnowindex, 0,
+                      std::max(0, static_cast<int>(Tables().m_FreeRewardlist.size()) - 1));
+}
+
+std::string ButtonCaption() {
+    const TimeManager& time = TimeManager::Instance();
+    if (!time.freecoinchk) {
+        return TextOf(kFreeText);
+    }
+    return TimeManager::MakeTimeFromSecond(SecondsUntil(DateTime(time.m_freecointime), CurrentClock().Now()));
+}
+
+ClipSet HopClips() {
+    return {
+        .clips = {{.name = "stop"},
+                  {.name = "idle",
+                   .length = 1.8F,
+                   .loop = true,
+                   .tracks = {{"Coin", Channel::Y, {{0, 0}, {0.2F, 10, Ease::OutQuad}, {0.6F, 0, Ease::OutBounce}}}}}},
+        .transitions = {{"stop", "idle", "IDLE_ANI"}, {"idle", "stop", "IDLE_STOP"}}};
+}
+
+void AddRung(Node& ladder, const FreeReward& reward, int index) {
+    const bool current = index == CurrentRung();
+    Node& rung = AddImage(ladder, "Rung", current ? "theme/button_gold" : "theme/card",
+                          {0, kLadderSize.y / 2 - kRungStep * (static_cast<float>(index) + 0.5F)}, Vec2{470, 98})
+                     .GetNode();
+    const float lift = 4;
+    AddLabel(rung, "Index", std::to_string(index + 1), OutlinedText(current ? 38 : 28), {-186, lift});
+    const std::string picture = fmt::format("{}_0{}", reward.type == kItemRung ? "item" : "gold", reward.kind);
+    AddImage(rung, "Reward", RewardSprite(picture), {-70, lift}).FitInto({82, 82});
+    AddLabel(rung, "Count", WithThousands(reward.reward), OutlinedText(36, TextAlign::Left), {-10, lift}, 140);
+    if (current) {
+        Breathe(AddImage(rung, "Current", "theme/icon_video", {176, lift}).GetNode());
+    }
+}
+
+} // namespace
+
+std::optional<FreeReward> CurrentFreeReward() {
+    const FreeReward* rung = RowAt(Tables().m_FreeRewardlist, CurrentRung());
+    return rung != nullptr ? std::optional(*rung) : std::nullopt;
+}
+
+std::optional<FreeReward> ClaimFreeReward() {
+    const std::optional<FreeReward> reward = CurrentFreeReward();
+    if (reward) {
+        TimeManager& time = TimeManager::Instance();
+        time.freecoinchk = true;
+        time.m_freecointime = CurrentClock().Now().AddSeconds(reward->cooltime).Ticks();
+        SecurityPlayerPrefs::SetLong("FreeCoinTime", time.m_freecointime);
+    }
+    return reward;
+}
+
+FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Payer payer) {
+    UIButton& button = AddButton(parent, "freecoin", position, {96, 104});
+    auto& movie = button.GetNode().Add<FreeCoinMovie>(payer);
+    button.OnClick.Subscribe(movie, [&movie] { movie.freecoinclick(); });
+    movie.freecoineffect = AddRays(button.Face(), {0, 4}, 130);
+    AddImage(button.Face(), "Coin", "map/icon_free_coin", {0, 4}, Vec2{88});
+    AddLabel(button.Face(), "Time", LabelText(LabelText::Source(ButtonCaption)), OutlinedText(21), {0, -42}, 110);
+    button.GetNode().Add<Animator>(HopClips());
+    return movie;
+}
+
+UIButton& FreeCoinMovie::AddLadderButton(Node& parent, Vec2 position) {
+    return AddRoundButton(parent, "freecoinlist", "theme/icon_gift", Paint::Blue, position, freecoinlistclick, 56);
+}
+
+void FreeCoinMovie::FreeCoinSetting() const {
+    const bool ready = !TimeManager::Instance().freecoinchk && AdManager::Instance().IsAdReady();
+    auto& animator = GetNode().Get<Animator>();
+    animator.SetBool("IDLE_ANI", ready);
+    animator.SetBool("IDLE_STOP", !ready);
+    freecoineffect->SetActive(ready);
+}
+
+void FreeCoinMovie::freecoinclick() {
+    if (GameManager::Instance().m_isTouch && !TimeManager::Instance().freecoinchk) {
+        WatchVideo(*this, "freecoin", [this] { AdsRewardResult(); });
+    }
+}
+
+void FreeCoinMovie::freecoinlistclick() {
+    if (GameManager::Instance().m_isTouch) {
+        Popup_Manager::Instance().Popup_Push(Popup::FreeReward);
+    }
+}
+
+// The gift dialog grants an item itself, and only shows gold.
+void FreeCoinMovie::AdsRewardResult() const {
+    const std::optional<FreeReward> reward = ClaimFreeReward();
+    if (reward && reward->type == kGoldRung && m_Payer == Payer::Map) {
+        WorldMapUI::Instance().GoldSetting(reward->reward);
+    } else if (reward && (reward->type == kGoldRung || reward->type == kItemRung)) {
+        AddGold(reward->type == kGoldRung ? reward->reward : 0);
+        DailyRewardPop::ShowVideoReward(*reward);
+    }
+}
+
+void FreeRewardPop::Build() {
+    const DialogView view = BuildDialog<Child_Pop>(*this, Localized(kLadderText), {550, 800});
+    m_scrollview = AddScrollView(view.body, "Ladder", {0, -4}, kLadderSize);
+    AddTextButton(view.body, "ok", Localized(kOkText), Paint::Green, view.foot, [this] { BackButtonClick(); });
+}
+
+void FreeRewardPop::Init() {
+    Node& ladder = m_scrollview->Content();
+    for (Node* rung : ladder.Children()) {
+        rung->DestroyNow();
+    }
+    for (const FreeReward& reward : Tables().m_FreeRewardlist) {
+        AddRung(ladder, reward, ladder.ChildCount());
+    }
+    m_scrollview->SetRange(0, kRungStep * static_cast<float>(ladder.ChildCount()) - kLadderSize.y);
+    m_scrollview->MoveTo(kRungStep * static_cast<float>(CurrentRung() - 2));
+}
+
+void FreeRewardPop::BackButtonClick() {
+    GetNode().Get<Child_Pop>().MoveToTop();
+}
+
+} // namespace vessimor

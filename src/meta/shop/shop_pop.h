@@ -1,0 +1,30 @@
+// The shop: gold packs, packages and the removal of ads, with the free coin and the star chest above them.
+#pragma once
+
+#include "shell/popup/back_click_pop.h"
+
+namespace vessimor {
+
+class GoldBar;
+class UIScrollView;
+
+class ShopPop : public BackClickPop {
+public:
+    void Build();
+    void Init() override;
+    void BackButtonClick() override { ExitClick(); }
+    void ResetUI() override { GridSetting(); }
+
+    // Counts up gold that a purchase has just credited.
+    void AddMyGold(int gain) const;
+    void ExitClick() const;
+
+private:
+    // Lays the rows out afresh from the tables and from what the player owns.
+    void GridSetting() const;
+
+    Ref<GoldBar> m_nowgold;
+    Ref<UIScrollView> _ShopItemList;
+};
+
+} // namespace vessimor
