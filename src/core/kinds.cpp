@@ -204,14 +204,14 @@ std::string GoalSpriteName(MissionKind kind) {
     if (kind == MissionKind::None) {
         return {};
     }
-    std::string name = "board/goal";
+    std::string name = "goal";
     for (const char letter : EnumName(kind)) {
         if (std::isupper(letter) != 0 && name.back() != '_') {
             name += '_';
         }
         name += static_cast<char>(std::tolower(letter));
     }
-    return name;
+    return "board/" + name;
 }
 
 } // namespace vessimor

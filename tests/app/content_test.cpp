@@ -46,7 +46,7 @@ TEST_F(ContentTest, EverySpriteThatTheCodeNamesExists) {
     // A name that ends in an underscore or is added to is only the start of one.
     for (const std::string& name :
          Named("\"", "\"((?:" + atlases.substr(1) + ")/\\w*[A-Za-z0-9])\"(?! \\+| :.* \\+)")) {
-        EXPECT_TRUE(HasSprite(name) || name == "board/goal") << name;
+        EXPECT_TRUE(HasSprite(name)) << name;
     }
     for (const std::string& name : Named("RewardSprite", R"re(RewardSprite\("(\w+)"\))re")) {
         EXPECT_TRUE(HasSprite("meta/" + name)) << name;

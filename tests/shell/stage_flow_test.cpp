@@ -79,7 +79,7 @@ TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
     EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
     Play({"tap pause", "tap resume", "back", "tap quit"});
     ASSERT_EQ(Open(), Dialogs{Popup::Package});
-    Play({"back", "back"});
+    Play({"back"});
     ASSERT_EQ(Screen(), GAMESTATE::WorldMap);
     const int gold = PlayerData().MyGold;
     const int stars = PlayerData().MyStar;

@@ -85,6 +85,7 @@ void MapMenu::BuildRewards(Node& column) {
 
 void MapMenu::BuildOffers(Node& column) {
     AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    AddIcon(column, "game_center", "services/podium", Opens(Popup::GameCenter));
     AddIcon(column, "garage", "map/icon_garage", UnlessBlocked(openCarPort));
     m_Sometimes.push_back(
         {AddIcon(column, "packages", "map/icon_offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});

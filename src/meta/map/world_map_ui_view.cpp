@@ -34,8 +34,6 @@ WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
     hud.BuildBottomBar(list);
     MapMenu::Build(node, hud._WorldMapTopAnchor->GetNode(), hud._WorldMapBottomAnchor->GetNode());
     hud.BuildCheats();
-    hud.AddIcon(Side::Right, "game_center", "services/podium",
-                [] { Popup_Manager::Instance().Popup_Push(Popup::GameCenter); });
 
     // Over the dialogs, since the gold often comes from one.
     hud.dailyrewardgold = AddPanel(node, "Flight", Popup_Manager::kOverlayDepth - 1).GetNode();
