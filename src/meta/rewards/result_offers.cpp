@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view _RewardCoolTimeKey = "SPECIALREWARDTIME";
 constexpr int kCooldownSeconds = 3 * 60 * 60;
+constexpr int kRemoveAdsText = 2;
 constexpr int kFreeText = 1118;
 constexpr int kShareText = 1122;
 constexpr Vec2 kTileSize{100, 104};
@@ -64,7 +65,7 @@ ResultOffers& ResultOffers::Build(Node& parent, Vec2 position, std::function<voi
         }
     }));
     AddTile(row, "share", "theme/icon_share", Localized(kShareText), [] { ShareScreenShot::Instance().ShareImg(); });
-    offers.BannerPurchaseObj = AddTile(row, "remove_ads", "map/icon_no_ads", "",
+    offers.BannerPurchaseObj = AddTile(row, "remove_ads", "map/icon_no_ads", Localized(kRemoveAdsText),
                                        [] { InAppPurchaser::Instance().BuyProduct(ProductKind::free_ads); });
     row.Add<UIGrid>(kTileSize + Vec2{6, 0}, 6).Reposition();
     return offers;

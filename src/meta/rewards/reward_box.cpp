@@ -59,8 +59,8 @@ RewardBox& RewardBox::Build(Node& parent) {
 }
 
 void RewardBox::ReStart() {
-    m_IsDue = RulesRandom().Range(0, 100) < Percentage;
-    m_StartDelayTiem = static_cast<float>(RulesRandom().Range(kStartDelayMin, kStartDelayMax));
+    m_IsDue = DecorRandom().Range(0, 100) < Percentage;
+    m_StartDelayTiem = static_cast<float>(DecorRandom().Range(kStartDelayMin, kStartDelayMax));
     ResetTime();
 }
 

@@ -1,6 +1,5 @@
 #include "shell/popup/popup_list.h"
 
-#include "services/game_services/game_center.h"
 #include "meta/garage/car_port_manager.h"
 #include "meta/landmarks/gate_way_pop.h"
 #include "meta/missions/mission_pops.h"
@@ -15,6 +14,7 @@
 #include "meta/shop/item_buy_pop.h"
 #include "meta/shop/offer_pops.h"
 #include "meta/shop/shop_pop.h"
+#include "services/game_services/game_center.h"
 #include "shell/popup/game_quit_pop.h"
 #include "shell/popup/message_pops.h"
 #include "shell/stage/game_continue_pop.h"

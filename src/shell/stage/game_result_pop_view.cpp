@@ -1,9 +1,9 @@
 #include "shell/stage/game_result_pop.h"
 
-#include "services/ads/native_ad.h"
 #include "meta/gold_bar.h"
 #include "meta/rewards/result_offers.h"
 #include "meta/rewards/star_reward_box.h"
+#include "services/ads/native_ad.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
@@ -49,7 +49,7 @@ void GameResultPop::Build() {
     nextlevel = AddTextButton(view.body, "next", Localized(kNextText), Paint::Green, view.foot + Vec2{116, 0},
                               [this] { nextlevelclick(); }, {290, 104});
     Breathe(nextlevel->GetNode());
-    m_Offers = ResultOffers::Build(view.body, {0, -474}, [this](int gold) { ShowBonus(gold); });
+    m_Offers = ResultOffers::Build(view.body, {0, -468}, [this](int gold) { ShowBonus(gold); });
     m_newscoreeffect = {AddBurst(view.body, Burst::Confetti, {-190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {190, 60}, 0.7F),
                         AddBurst(view.body, Burst::Confetti, {0, 280}, 0.9F)};
