@@ -140,6 +140,13 @@ TEST_F(Creatures, AGhostBurstsItsPartnerAndMakesBombsOfFreeJewels) {
     EXPECT_FALSE(Cell(0, 0).m_Item);
 }
 
+TEST_F(Creatures, ALonePieceAmongMonstersMakesNoSpecialPiece) {
+    StartStill("r+monster r+monster r+monster r");
+    Cell(3, 0).m_MatchingCheck = true;
+    PassMove();
+    ExpectBoard("r+monster r+monster r+monster _");
+}
+
 TEST_F(Creatures, AMonsterEatsItsMatchesAndIsDroppedForFree) {
     StartStill("r+monster r y . . . / . . r . . . / lizard . . . . .");
     const Ref<JellyMon> monster = Cell(0, 0).m_Item.As<JellyMon>();

@@ -170,16 +170,6 @@ TEST_F(Obstacles, AJewelTreeScattersItsGiftsAtTheFourthHit) {
     EXPECT_EQ(Item::CountOf(ItemType::Donut), 3);
 }
 
-TEST_F(Obstacles, AJewelTreeDoesNotFloodTheBoardWithMonsters) {
-    Stage stage = DrawStage("jewelA jewelB . ~ . ~ . ~ . / jewelC jewelD ~ . ~ . ~ . ~ / . ~ . ~ . ~ . ~ .");
-    stage.JewelTreeItem.fill(ItemType::JellyMon);
-    StartStill(stage);
-    for (int blow = 0; blow < 12; ++blow) {
-        Hammer(0, 0);
-    }
-    EXPECT_EQ(CellsHolding(ItemType::JellyMon), 6);
-}
-
 TEST_F(Obstacles, ARingTakesOnlyAPlainPieceOfItsColour) {
     StartStill("r y r- r+ice1 / ring1 ring1 ring1 ring1");
     PassMove();

@@ -91,6 +91,10 @@ bool FeedMonster(const Cells& match) {
 
 // The special piece appears when the piece there has burst, so it needs a cell whose piece will.
 Board* PlaceForSpecial(Board& origin, const Cells& match) {
+    // Among nothing but monsters, which stay, it would complete the same shape again for ever.
+    if (std::ranges::count_if(match, &Board::IsItemBrust) <= 1) {
+        return nullptr;
+    }
     if (origin.IsNowItemBrust() && !origin.IsItemHaveNextItem()) {
         return &origin;
     }

@@ -22,13 +22,6 @@ constexpr float kHangSeconds = 0.5F;
 constexpr float kFlightSeconds = 0.8F;
 constexpr float kFlightScale = 2;
 
-// Monsters never leave. A board full of them would match every jewel that fell in, and shake the tree for ever.
-constexpr int kMostMonsters = 6;
-
-bool MayGive(ItemType type) {
-    return FindItemKind(type) != nullptr && (type != ItemType::JellyMon || Item::CountOf(type) < kMostMonsters);
-}
-
 void Fly(Item& gift, const Board& target) {
     Node& node = gift.GetNode();
     Sequence(gift)
@@ -91,7 +84,7 @@ std::vector<Ref<Item>> JewelTreePanel::PickGifts() {
     const Stage& stage = MatchManager::Instance().m_CSD;
     std::vector<Ref<Item>> gifts;
     for (std::size_t jewel = 0; jewel < m_ListJewel.size(); ++jewel) {
-        if (MayGive(stage.JewelTreeItem[jewel])) {
+        if (FindItemKind(stage.JewelTreeItem[jewel]) != nullptr) {
             const ColorType color = stage.JewelTreeItemColor[jewel];
             Item& gift = m_Board->CreateItem(stage.JewelTreeItem[jewel], IsRealColor(color) ? color : ColorType::Rnd);
             gift.GetNode().SetPosition(Nearer(m_ListJewel[jewel]->Position(), kGiftLift));
