@@ -83,9 +83,6 @@ TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
     ASSERT_EQ(Screen(), GAMESTATE::WorldMap);
     ASSERT_EQ(Open(), Dialogs{Popup::Calendar});
     Play({"tap open", "tap collect"});
-    if (!Open().empty()) {
-        Play({"back"});
-    }
     const int gold = PlayerData().MyGold;
     const int stars = PlayerData().MyStar;
     EXPECT_GE(stars, 3);
