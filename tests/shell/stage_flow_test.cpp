@@ -61,6 +61,18 @@ protected:
     }
 };
 
+TEST_F(StageFlow, PlayGoesOnAfterAShuffle) {
+    LaunchOnMap(30);
+    StartFromMap();
+    for (int shuffle = 0; shuffle < 2; ++shuffle) {
+        MatchManager::Instance().SetMatchState(MatchState::Shuffling);
+        game->Wait(0.5F);
+        EXPECT_THAT(VisibleTexts(), testing::Contains("Shuffling!"));
+        game->Settle();
+        game->Wait(3);
+    }
+}
+
 TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
     Launch();
     EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 2, 2));

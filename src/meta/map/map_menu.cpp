@@ -16,8 +16,9 @@
 namespace vessimor {
 namespace {
 
-constexpr Vec2 kIconSize{92, 92};
-constexpr Vec2 kIconCell{100, 110};
+constexpr Vec2 kIconSize{84, 84};
+constexpr Vec2 kPlateSize{100, 104};
+constexpr Vec2 kIconCell{100, 112};
 constexpr int kFirstFrontierWithPackages = 29;
 
 Action UnlessBlocked(Action action) {
@@ -45,6 +46,11 @@ Node& AddIcon(Node& parent, std::string name, std::string_view sprite, Action on
     return button.GetNode();
 }
 
+// Sets an icon off from the scenery, which is drawn in the same style.
+void AddPlate(Node& icon) {
+    AddImage(icon, "Plate", "theme/slot_dark", {0, 0}, kPlateSize).GetNode().SetLocalPosition({0, -2, 1});
+}
+
 bool HasPackagesToOffer() {
     const GameData& data = PlayerData();
     const bool allBought =
@@ -63,13 +69,17 @@ MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
     auto& menu = hud.Add<MapMenu>();
     AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, Opens(Popup::Shop), 62);
     AddRoundButton(top, "options", "theme/icon_gear", Paint::Blue, {266, -46}, Opens(Popup::Option), 76);
-    AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88});
+    AddPlate(AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88}));
     Node& left = AddColumn(hud, "LeftIcons", kTopLeft);
     Node& right = AddColumn(hud, "RightIcons", kTopRight);
     menu.BuildRewards(left);
     menu.BuildOffers(right);
-    left.Get<UIGrid>().Reposition();
-    right.Get<UIGrid>().Reposition();
+    for (Node* column : {&left, &right}) {
+        for (int row = 0; row < column->ChildCount(); ++row) {
+            AddPlate(column->Child(row));
+        }
+        column->Get<UIGrid>().Reposition();
+    }
     return menu;
 }
 
@@ -78,7 +88,7 @@ void MapMenu::BuildRewards(Node& column) {
     AddIcon(column, "calendar", "map/icon_calendar", Opens(Popup::Calendar));
     Node& freeCoin = column.AddChild("FreeCoin");
     FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Payer::Map);
-    FreeCoinMovie::AddLadderButton(freeCoin, {76, 4});
+    FreeCoinMovie::AddLadderButton(freeCoin, {80, 0});
     m_Sometimes.push_back(
         {AddIcon(column, "daily_free", RewardSprite("giftbox"), Opens(Popup::DailyFree)), DailyFreePop::HasVideosLeft});
 }

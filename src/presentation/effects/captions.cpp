@@ -15,7 +15,9 @@ constexpr float kBannerSeconds = 2;
 
 void Text_Ani::SetTextAni(int index) {
     for (int i = 0; i < static_cast<int>(m_Texts.size()); ++i) {
-        m_Texts[i]->SetActive(i == index);
+        if (m_Texts[i]) {
+            m_Texts[i]->SetActive(i == index);
+        }
     }
     SetRestoreTime(kBannerSeconds);
 }

@@ -42,6 +42,7 @@ Node& BuildBand(Node& node, int text, float seconds, Vec2 textPlace = {0, 0}, fl
 const Template PF_TextCombo{"PF_TextCombo", [](Node& node) {
                                 std::vector<Ref<Node>> texts(kShufflingCaption + 1);
                                 texts[kShufflingCaption] = BuildBand(node, kShufflingText, kCaptionSeconds);
+                                node.Add<UITweener>(UITweener::Motion{.from = Vec2{0}, .duration = 0.1F});
                                 node.Add<Text_Ani>(std::move(texts));
                             }};
 

@@ -1,0 +1,106 @@
+// Presses whatever can be pressed, often without waiting, and now and then proves that the map can still be reached.
+#include "sitting.h"
+
+#include "harness/pointer.h"
+#include "services/sheets/sandbox_sheets.h"
+#include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
+
+#include <fmt/core.h>
+#include <random>
+#include <stdexcept>
+
+namespace vessimor {
+namespace {
+
+constexpr int kPressesBetweenEscapes = 200;
+constexpr int kMostStepsToTheMap = 40;
+
+class Monkey {
+public:
+    Monkey(Sitting& sitting, std::uint64_t seed) : m_Sitting(sitting), m_Dice(seed) {}
+
+    void Act() {
+        const int roll = Below(1000);
+        if (roll < 2) {
+            m_Sitting.Restart(Below(30));
+        } else if (roll < 15) {
+            Do("pause");
+            Do(fmt::format("wait {}", Below(20)));
+            Do("resume");
+        } else if (roll < 100) {
+            Do("back");
+        } else if (roll < 160) {
+            Do(fmt::format("tap-at {} {}", Below(720), Below(1200)));
+        } else {
+            PressSomething();
+        }
+        Do(Below(3) == 0 ? fmt::format("wait 0.{}", Below(5)) : "settle");
+    }
+
+private:
+    int Below(std::size_t limit) { return static_cast<int>(m_Dice() % limit); }
+    void Do(const std::string& command) const { m_Sitting.Game().Do(command); }
+
+    void PressSomething() {
+        const bool isOnBoard = GameManager::Instance().IsInStage() && !Popup_Manager::Instance().IsAnyOpen() &&
+                               !SandboxSheets::IsSheetOpen();
+        const std::vector<ReachableButton> buttons = ReachableButtons();
+        if (isOnBoard && Below(2) == 0) {
+            PlayTheBoard();
+        } else if (!buttons.empty()) {
+            TapAt(buttons[Below(buttons.size())].pixel);
+        }
+    }
+
+    void PlayTheBoard() {
+        const int x = 60 + Below(600);
+        const int y = 280 + Below(640);
+        if (Below(12) == 0) {
+            // It may be refused, as when a paid item is in the player's hand.
+            m_Sitting.Game().Answer("autoplay");
+        } else {
+            Do(fmt::format("drag {} {} {} {}", x, y, x + 80 * (Below(3) - 1), y + 80 * (Below(3) - 1)));
+        }
+    }
+
+    Sitting& m_Sitting;
+    std::mt19937_64 m_Dice;
+};
+
+void ReturnToTheMap(const Sitting& sitting) {
+    const Popup_Manager& popups = Popup_Manager::Instance();
+    sitting.Game().Settle();
+    for (int steps = 0; steps < kMostStepsToTheMap; ++steps) {
+        if (sitting.TapIfThere("sandbox_cancel") || sitting.TapIfThere("map") ||
+            (popups.IsOpen(Popup::Pause) && sitting.TapIfThere("quit"))) {
+            continue;
+        }
+        if (GameManager::Instance().GetGameState() == GAMESTATE::WorldMap && !popups.IsAnyOpen() &&
+            !SandboxSheets::IsSheetOpen()) {
+            return;
+        }
+        sitting.Play("back");
+        sitting.Game().Wait(1);
+    }
+    throw std::runtime_error("this screen cannot be left");
+}
+
+} // namespace
+
+void PressAtRandom(Sitting& sitting, int presses, std::uint64_t seed) {
+    Monkey monkey(sitting, seed);
+    for (int press = 1; press <= presses; ++press) {
+        monkey.Act();
+        Sitting::CheckSoundness();
+        if (sitting.Game().GetWorld().IsQuitRequested()) {
+            sitting.Restart(1);
+        }
+        if (press % kPressesBetweenEscapes == 0) {
+            ReturnToTheMap(sitting);
+        }
+    }
+    fmt::print("{} presses from seed {} ended at stage {}\n", presses, seed, PlayerData().CurrentStage + 1);
+}
+
+} // namespace vessimor

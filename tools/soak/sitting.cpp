@@ -1,0 +1,53 @@
+#include "sitting.h"
+
+#include "harness/pointer.h"
+#include "platform/clock.h"
+#include "platform/current.h"
+#include "platform/log.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vessimor {
+
+Sitting::Sitting(PlaytestOptions options)
+    : m_Options(std::move(options)), m_Game(std::make_unique<Playtest>(m_Options)) {
+    m_Options.preferences.clear();
+    m_Game->Settle();
+}
+
+void Sitting::Restart(int hoursLater) {
+    constexpr double kHour = 60 * 60;
+    m_Options.devices.now = CurrentClock().Now().AddSeconds(hoursLater * kHour).ToString();
+    m_Options.devices.seed = m_Options.devices.seed.value_or(0) + 1;
+    m_Game.reset();
+    m_Game = std::make_unique<Playtest>(m_Options);
+    m_Game->Settle();
+}
+
+void Sitting::Play(const std::string& command) const {
+    m_Game->Do(command);
+    m_Game->Settle();
+}
+
+bool Sitting::TapIfThere(const std::string& button) const {
+    const bool isThere = std::ranges::count(ReachableButtons(), button, &ReachableButton::name) > 0;
+    if (isThere) {
+        Play("tap " + button);
+    }
+    return isThere;
+}
+
+void Sitting::CheckSoundness() {
+    if (const std::vector<std::string> faults = TakeFaults(); !faults.empty()) {
+        throw std::runtime_error("a fault: " + faults.front());
+    }
+    const GameData& data = PlayerData();
+    if (std::min({data.MyGold, data.MyRewardStar, data.BankGold, std::ranges::min(data.MyItemCnt),
+                  std::ranges::min(data.MyBoosterItemCnt)}) < 0) {
+        throw std::runtime_error("a balance is below zero");
+    }
+}
+
+} // namespace vessimor
