@@ -19,7 +19,7 @@ NativeAD& NativeAD::Build(Node& parent) {
     widgets.main = AddImage(node, "Main", "", {-242, 3}, Vec2{76});
     widgets.icon = AddImage(node, "Icon", "", {-178, 20}, Vec2{32});
     widgets.headline = AddLabel(node, "Headline", "", BodyText(24, TextAlign::Left), {-154, 20}, 250);
-    widgets.body = AddParagraph(node, "Body", "", BodyText(18, TextAlign::Left), {-194, -16}, {300, 42});
+    widgets.body = AddLabel(node, "Body", "", BodyText(18, TextAlign::Left), {-194, -13}, 302);
     widgets.button = AddTextButton(node, "native_ad", "", Paint::Blue, {196, 2}, nullptr, {160, 72});
     widgets.logoButton = AddRoundButton(node, "ad_choices", "", Paint::Grey, {288, 38}, nullptr, 34);
     widgets.logo = AddImage(widgets.logoButton->Face(), "Logo", "", {0, 1}, Vec2{22});
