@@ -128,6 +128,17 @@ TEST_F(ServerTest, ACouponPaysOnlyWithSuccess) {
     EXPECT_EQ(Heard().at(0).length, "29");
 }
 
+TEST_F(ServerTest, TheOptionsShowARefusalAndCloseOnAGoodCoupon) {
+    Play({"dialog 1"});
+    Expect({Sealed(R"({"detail":2})"), Sealed(kGoodCoupon)});
+    Client().Req_confirmCoupon("used");
+    EXPECT_THAT(VisibleTexts(), Contains(TextOf(189)));
+    Client().Req_confirmCoupon("fresh");
+    game->Settle();
+    EXPECT_EQ(Open(), Dialogs{});
+    EXPECT_THAT(VisibleTexts(), Contains("1,500"));
+}
+
 TEST_F(ServerTest, ABackupComesBackAndADamagedOneChangesNothing) {
     Expect({Sealed(kSuccess)});
     Client().Req_userDataBackup(DataManager::Serialize(PlayerData()));

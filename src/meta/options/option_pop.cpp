@@ -7,6 +7,7 @@
 #include "services/game_services/facebook_manager.h"
 #include "services/game_services/gpgs_manager.h"
 #include "services/native_brige.h"
+#include "services/server/net_work_manager.h"
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/message_pops.h"
@@ -90,6 +91,9 @@ void OptionPop::Build() {
     AddLinks(view.body);
     const LabelText user([id = Native_Brige::GetUUID()] { return "USER ID : " + id; });
     AddLabel(view.body, "userID", user, BodyText(20), {0, -326}, 520);
+    lb_InputField = AddLabel(view.body, "Coupon", "", OutlinedText(26), view.foot - Vec2{0, 70}, 560);
+    NetWorkManager::Instance().OnCouponRefused.Subscribe(*this,
+                                                         [this](int text) { lb_InputField->SetText(Localized(text)); });
 }
 
 void OptionPop::AddSwitches(Node& body) {
@@ -101,6 +105,7 @@ void OptionPop::AddSwitches(Node& body) {
 }
 
 void OptionPop::optionchk() const {
+    lb_InputField->SetText("");
     chkbox->SetOn(PlayerData().Notification == 1);
 }
 

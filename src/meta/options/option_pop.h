@@ -8,6 +8,7 @@
 namespace vessimor {
 
 class UIButton;
+class UILabel;
 class UIToggle;
 
 class OptionPop : public BackClickPop {
@@ -31,6 +32,7 @@ private:
     void AddSwitches(Node& body);
 
     Ref<UIToggle> chkbox;
+    Ref<UILabel> lb_InputField; // why a coupon was refused
 };
 
 class LanguagePop : public BackClickPop {
