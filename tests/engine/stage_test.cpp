@@ -130,6 +130,21 @@ TEST_F(StagePlay, ABoardWithoutAMoveIsShuffledOrElseLost) {
     EXPECT_EQ(game.Host().dialog, Dialog::GameOver);
 }
 
+TEST_F(StagePlay, AStageOfOneOrTwoColoursStillComesToAnEnd) {
+    for (const bool second : {false, true}) {
+        Stage stage = OneMoveStage(2, 1'000'000);
+        stage.appearColor = {true, second};
+        stage.colors.fill(ColorType::Rnd);
+        Start(stage);
+        for (const Ref<Board>& cell : Match().GetBoard(0, 8)->GetBoardAround(2, false)) {
+            cell->Brust({});
+        }
+        RunCascade();
+        EXPECT_TRUE(game.Settle());
+        EXPECT_TRUE(std::ranges::all_of(Match().m_ListBoard, &Board::IsItemExist));
+    }
+}
+
 TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     Start(OneMoveStage(5, 99));
     const Camera& camera = *game.GetWorld().Root().FindInChildren<Camera>();

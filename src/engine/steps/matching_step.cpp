@@ -15,6 +15,9 @@ namespace vessimor {
 namespace {
 
 constexpr float kLinePieceDelay = 0.1F;
+// With very few colours every refill matches again. A cascade this long is let die down, and the matches that are
+// left wait for the next move.
+constexpr int kMostCascadeSteps = 30 * kStepsPerSecond;
 
 // The pieces of a match fly together into the special piece.
 constexpr float kGatheredDestroySeconds = 0.5F;
@@ -166,6 +169,11 @@ void EndCascade(MatchManager& match) {
 
 } // namespace
 
+void MatchingStep::Step_Init() {
+    ticTok = ticTok2 = true;
+    m_CascadeSteps = 0;
+}
+
 void MatchingStep::Step_Process() {
     MatchManager& match = MatchManager::Instance();
     if (match.SpecialEffect || match.ClearStop) {
@@ -173,12 +181,17 @@ void MatchingStep::Step_Process() {
     }
     FoodArvPanel::CheckFood();
     Drop(match.m_ListDropStart);
-    if (CheckMatchCondition(match.m_ListBoard)) {
+    if (match.m_MatchState == MatchState::Playing && ++m_CascadeSteps > kMostCascadeSteps) {
+        for (const Ref<Board>& cell : match.m_ListBoard) {
+            cell->m_MatchingCheck = false;
+        }
+    } else if (CheckMatchCondition(match.m_ListBoard)) {
         match.ComboPlus(true);
         MissionManager::Instance().SequenceInit();
     }
     RingPanel::CheckRing();
     if (std::ranges::none_of(match.m_ListBoard, &Board::IsBusy) && !AbilityManager::Instance().IsBusy()) {
+        m_CascadeSteps = 0;
         EndCascade(match);
     }
 }

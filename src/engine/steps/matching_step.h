@@ -8,7 +8,7 @@ namespace vessimor {
 
 class MatchingStep : public BaseStep {
 public:
-    void Step_Init() override { ticTok = ticTok2 = true; }
+    void Step_Init() override;
     void Step_Process() override;
 
 private:
@@ -17,6 +17,7 @@ private:
     // They vary the order of the lines, so that no column always has the first pick of a piece.
     bool ticTok = true;
     bool ticTok2 = true;
+    int m_CascadeSteps = 0;
 };
 
 } // namespace vessimor
