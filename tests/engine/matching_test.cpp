@@ -2,6 +2,7 @@
 
 #include "engine/dressing/border.h"
 #include "engine/goals/mission_manager.h"
+#include "scene/drawing/drawable.h"
 
 namespace vessimor {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(Matching, PiecesFallThroughGapsAndRoundBlocks) {
         RunCascade();
         EXPECT_EQ(Picture(2, 3), after) << before;
     }
+}
+
+TEST_F(Matching, APieceIsHiddenWhileItCrossesAHole) {
+    game.GetWorld().SetShowsDecoration(true);
+    Start("r / ~ / ~ / _");
+    const Node& piece = Cell(0, 0).m_Item->GetNode();
+    const std::optional<Rect>& clip = piece.Get<DrawGroup>().Clip();
+    Match().ResumeMatching();
+    while (piece.Position().y > Cell(0, 1).GetBoardPos().y) {
+        game.GetWorld().Step();
+    }
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Size(), Vec2(0));
+    RunCascade();
+    EXPECT_FALSE(clip);
 }
 
 TEST_F(Matching, PiecesFallWithEachOfTheFourGravities) {

@@ -7,6 +7,8 @@
 #include "pieces/creatures/jelly_mon.h"
 #include "scene/drawing/sprite_renderer.h"
 
+#include <glm/common.hpp>
+
 #include <cmath>
 
 namespace vessimor {
@@ -29,6 +31,7 @@ int Item::CountOf(ItemType type) {
 void Item::Build(const ItemKind& kind) {
     m_Kind = &kind;
     m_ItemType = kind.type;
+    m_HoleMask = GetNode().Add<DrawGroup>();
     m_Foot = GetNode().AddChild("Foot", -kBodyAboveFoot);
     m_Body = m_Foot->AddChild("Body", kBodyAboveFoot);
     m_Picture = AddSprite(*m_Body, "Picture", ItemSpriteName(kind.type, ColorType::None));
@@ -70,6 +73,7 @@ void Item::ResetPose() {
     m_Body->SetLocalXY(kBodyAboveFoot);
     m_Picture->GetNode().SetLocalXY({0, 0});
     m_Picture->SetColor(kWhite);
+    m_HoleMask->SetClip(std::nullopt);
     SetVisible(true);
 }
 
@@ -150,7 +154,29 @@ void Item::DropAnim(Fall fall) {
     m_Fall = StartRoutine(Co_DropAnim(std::move(fall)));
 }
 
+void Item::MaskHoles() {
+    constexpr Vec2 kPitch{MatchDefine::BoardWidth, -MatchDefine::BoardHeight};
+    constexpr float kHair = 0.01F;
+    if (!ShowsDecoration()) {
+        return;
+    }
+    const auto shows = [](IVec2 at) {
+        const Board* cell = MatchManager::Instance().GetBoard(at.x, at.y);
+        return cell != nullptr && !cell->IsGap();
+    };
+    // It lies on at most two cells, so what is left of it is one rectangle.
+    const Vec2 place = Vec2(GetNode().LocalPosition()) / kPitch;
+    const IVec2 first = glm::floor(place + kHair);
+    const IVec2 last = glm::ceil(place - kHair);
+    if (shows(first) == shows(last)) {
+        m_HoleMask->SetClip(shows(first) ? std::nullopt : std::optional(Rect{}));
+    } else {
+        m_HoleMask->SetClip(Rect::Around((Vec2(shows(first) ? first : last) - place) * kPitch, glm::abs(kPitch)));
+    }
+}
+
 Routine Item::Co_DropAnim(Fall fall) {
+    MaskHoles();
     while (m_CreateAnim) {
         co_await NextStep();
     }

@@ -8,6 +8,7 @@
 
 namespace vessimor {
 
+class DrawGroup;
 class SpriteRenderer;
 
 class Item : public Component {
@@ -60,6 +61,8 @@ public:
     // Grows from a speck; its fall waits for that.
     void PlayCreateAnim();
     void DropAnim(Fall fall);
+    // Hides the part of it that is over a hole or beyond the edge, where a straight fall has taken it.
+    void MaskHoles();
     virtual void SideAnim(float angle);
     virtual void DropEndAnim(DROP_DIR feed);
     virtual void ShakeEvent(Vec2 blast);
@@ -116,6 +119,7 @@ private:
     Ref<Node> m_Foot; // the body stands on it, so that a squash keeps to the floor
     Ref<Node> m_Body;
     Ref<SpriteRenderer> m_Picture;
+    Ref<DrawGroup> m_HoleMask;
     RoutineHandle m_Fall;
     RoutineHandle m_LandingWatch;
     int m_RestFramesLeft = 0;

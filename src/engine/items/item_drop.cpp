@@ -68,9 +68,13 @@ Routine ItemDrop::Co_ItemDrop(Ref<Item> item, Fall fall) {
     const float endsWithin = fall.cell ? 0 : kCloseEnoughToVanish;
     for (float left = Length(way); (left -= Accelerate() * kStepSeconds) > endsWithin;) {
         item->GetNode().SetLocalXY(Vec2(fall.to) - direction * left);
+        if (!fall.sideways) {
+            item->MaskHoles();
+        }
         co_await NextStep();
     }
     EndLeg(*item, fall);
+    item->MaskHoles();
     if (fall.onComplete) {
         fall.onComplete();
     }
