@@ -8,6 +8,7 @@
 #include "harness/playtest.h"
 #include "harness/pointer.h"
 #include "scene/drawing/camera.h"
+#include "scene/input/input.h"
 
 #include <stdexcept>
 
@@ -41,20 +42,39 @@ Vec2 CellPixel(const Arguments& arguments, std::size_t first) {
                : PixelOf(RunningMatch().GetBoard(x, y)->GetNode());
 }
 
-// The bot needs no finger, so neither a tutorial page nor a dialog over the board stands in its way.
+bool IsUncovered(const Ref<Board>& cell) {
+    const PointerTarget* target = Input::TargetAt(PixelOf(cell->GetNode()));
+    return target != nullptr && &target->GetNode() == &cell->GetNode();
+}
+
+// With a finger, unless a tutorial page or a balloon is in the way and would take the press.
+void Play(const Move& move) {
+    if (!IsUncovered(move.from) || !IsUncovered(move.to)) {
+        move.Make();
+    } else if (move.isDrop) {
+        TapAt(PixelOf(move.from->GetNode()));
+        TapAt(PixelOf(move.to->GetNode()));
+    } else {
+        DragThrough({PixelOf(move.from->GetNode()), PixelOf(move.to->GetNode())});
+    }
+}
+
 void Autoplay(Playtest& game, const Arguments& /*arguments*/) {
     const Ref<MatchManager> match = RunningMatch();
     if (game.GetWorld().IsPaused()) {
         throw std::runtime_error("the game is paused");
     }
     Bot bot(Policy::greedy, game.GetWorld().StepCount());
+    // Swipes that the board never takes must not go on for ever.
+    constexpr int kMostTries = 2000;
+    int tries = 0;
     const auto needsNoTime = [&] { return match->IsWaitingForMove() || IsStageOver(*match); };
     for (game.WaitUntil(needsNoTime); !IsStageOver(*match); game.WaitUntil(needsNoTime)) {
         const std::optional<Move> move = bot.ChooseMove();
-        if (!move) {
+        if (!move || ++tries > kMostTries) {
             throw std::runtime_error("stuck");
         }
-        move->Make();
+        Play(*move);
     }
 }
 
