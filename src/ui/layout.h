@@ -74,6 +74,7 @@ public:
     // `pivot` is the point of the whole block that sits on the node; with a centred one a short last row is centred.
     UIGrid(Vec2 cell, int columns, Vec2 pivot = kMiddle) : m_Cell(cell), m_Columns(columns), m_Pivot(pivot) {}
 
+    void SetCellWidth(float width) { m_Cell.x = width; }
     // Runs by itself whenever the grid is switched on.
     void Reposition() const;
 

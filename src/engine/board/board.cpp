@@ -36,6 +36,7 @@ void Board::Init(int x, int y, const Stage& stage) {
         {static_cast<float>(x) * MatchDefine::BoardWidth, static_cast<float>(-y) * MatchDefine::BoardHeight, 0});
     StopAllRoutines();
     CancelAllCalls();
+    SetPop(0);
     m_GravityDisplayer->Disable();
 
     PossibleDrop_Dirs = stage.DropDirs.at(Index());

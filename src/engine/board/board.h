@@ -116,6 +116,7 @@ public:
     // A hole in the board's shape, which pieces pass over.
     bool IsGap() const { return isExitPanel(PanelType::Default_Empty); }
     bool IsCreatorEmpty() const { return isExitPanel(PanelType::Creator_Empty); }
+    bool isCreator() const;
     bool IsJamBoard() const { return isExitPanel(PanelType::Jam); }
     bool IsRingBoard() const { return isExitPanel(PanelType::Ring); }
     bool IsFishCageBoard() const;
@@ -141,6 +142,10 @@ public:
     // The selected feed side, and the neighbour there.
     DROP_DIR Drop_Dir() const { return PossibleDrop_Dirs.at(SeleteDropIndex); }
     Board* Drop() const { return Neighbour(Drop_Dir()); }
+    // The same, but for the exit of a warp its entry.
+    Board* RealDrop() const { return m_IsWarpOutBoard ? m_WarpInBoard.Get() : Drop(); }
+    // Selects one of several feed sides, if possible one with a piece to give.
+    void ChangeDropDir();
     bool HasManyFeeds() const { return PossibleDrop_Dirs.size() > 1; }
     // The neighbours on all its feed sides, with empty entries beyond the edge.
     Cells Drops() const;
@@ -180,6 +185,8 @@ public:
     void JamPanelCreate(float delay = 0);
     // One step of a ray that carries jam. Says whether it still does.
     bool JamPanelCreateCountinue(bool jam);
+    // The whole cell pops towards the viewer and sinks back.
+    void PointJamPanel(float delay);
 
     // The stage's layers of certain kinds, in order of cell.
     static inline PerRun<Cells> m_ListMagicColorBoard;
@@ -240,7 +247,6 @@ private:
     bool HasSpentItsFalls() const;
     bool StopsAPiece(int warpsLeft) const;
     bool CheckLastDrop(int warpsLeft) const;
-    void ChangeDropDir();
     bool Refill();
     bool RefillFromTheSide();
     std::array<Board*, 2> SideFeeders() const;
@@ -263,6 +269,8 @@ private:
     Panel* LayerToHit(bool fromBeside) const;
     Routine Co_PanelBrustComplete(Ref<Panel> panel, bool destroy);
     Routine Co_JamPanelCreate(float delay);
+    Routine PointJamPanelInternal(float delay);
+    void SetPop(float share);
     void ShowSore_Init();
     Routine Co_ShowScore();
 
@@ -270,6 +278,7 @@ private:
 
     Ref<MatchManager> MatchMgr;
     Panels m_SpecialPanels;
+    RoutineHandle PointJamPanelRoutine;
     bool m_PrefersRight = false; // the diagonal it tries first for a piece
     bool m_Refilling = false;    // ends a walk that has come round in a circle
     int m_PendingWaits = 0;      // hits and jam that are on their way

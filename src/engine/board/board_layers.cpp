@@ -11,6 +11,10 @@ namespace {
 constexpr float kHalfCell = MatchDefine::BoardWidth / 2;
 constexpr float kBearStartInset = 0.08F;
 
+constexpr float kPopSeconds = 0.3F;
+constexpr float kPopSwell = 0.2F;
+constexpr float kPopLift = 2;
+
 // A positive type lies behind the piece and any other in front of it.
 float DepthOf(PanelType type) {
     const float depth = static_cast<float>(type) / 100;
@@ -230,6 +234,26 @@ Routine Board::Co_JamPanelCreate(float delay) {
             jam->Create();
         }
     }
+}
+
+void Board::PointJamPanel(float delay) {
+    PointJamPanelRoutine.Stop();
+    SetPop(0);
+    PointJamPanelRoutine = StartRoutine(PointJamPanelInternal(delay));
+}
+
+Routine Board::PointJamPanelInternal(float delay) {
+    co_await Seconds(delay);
+    for (float share = 1; share > 0; share -= kStepSeconds / kPopSeconds) {
+        SetPop(share);
+        co_await NextStep();
+    }
+    SetPop(0);
+}
+
+void Board::SetPop(float share) {
+    GetNode().SetScale(1 + kPopSwell * share);
+    GetNode().SetLocalPosition({Vec2(GetNode().LocalPosition()), -kPopLift * share});
 }
 
 bool Board::JamPanelCreateCountinue(bool jam) {

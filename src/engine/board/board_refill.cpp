@@ -50,6 +50,11 @@ Cells Board::Drops() const {
     return feeders;
 }
 
+bool Board::isCreator() const {
+    return IsCreatorEmpty() ||
+           std::ranges::any_of(kCreators, [this](const Creator& creator) { return isExitPanel(creator.type); });
+}
+
 bool Board::Feeds(const Board& cell) const {
     return std::ranges::any_of(cell.PossibleDrop_Dirs, [&](DROP_DIR side) { return cell.Neighbour(side) == this; });
 }

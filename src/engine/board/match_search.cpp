@@ -48,6 +48,18 @@ void FindMatches_Dir_Recursive(const Board& cell, ColorType color, Cells& run, S
     }
 }
 
+int FindMatches_Dir_Recursive(const Board& cell, ColorType color, SQR_DIR dir, bool& isJam, int count) {
+    Cells run;
+    return FindMatches_Dir_Recursive(cell, color, dir, isJam, run, count);
+}
+
+int FindMatches_Dir_Recursive(const Board& cell, ColorType color, SQR_DIR dir, bool& isJam, Cells& boards, int count) {
+    const auto before = std::ssize(boards);
+    FindMatches_Dir_Recursive(cell, color, boards, dir);
+    isJam = isJam || std::any_of(boards.begin() + before, boards.end(), std::mem_fn(&Board::IsJamBoard));
+    return count + static_cast<int>(std::ssize(boards) - before);
+}
+
 Cells FindMatchesHorizontal(const Board& cell) {
     return RunAlong(cell, cell.m_Item->m_Color, SQR_DIR::LEFT);
 }

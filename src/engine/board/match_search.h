@@ -10,6 +10,9 @@ bool JoinsRun(const Board* cell, ColorType color);
 
 // Appends the run that starts beside the cell, nearest first.
 void FindMatches_Dir_Recursive(const Board& cell, ColorType color, Cells& run, SQR_DIR dir);
+// These add the length of that run to `count`, and set `isJam` if it passes over jam.
+int FindMatches_Dir_Recursive(const Board& cell, ColorType color, SQR_DIR dir, bool& isJam, int count);
+int FindMatches_Dir_Recursive(const Board& cell, ColorType color, SQR_DIR dir, bool& isJam, Cells& boards, int count);
 
 // Empty unless the cell's piece is one of three or more in a line, or of a 2 by 2 square.
 Cells FindMatchesHorizontal(const Board& cell);

@@ -18,6 +18,11 @@ int SumOverLayers(const Stage& stage, PanelType type, Weigh weigh) {
     return sum;
 }
 
+int CountSteles(const Stage& stage) {
+    return SumOverLayers(stage, PanelType::Stele,
+                         [](const PanelData& layer, int index) { return layer.value == index ? 1 : 0; });
+}
+
 bool AllowsNewJam(const PanelData& layer) {
     const PanelKind* kind = FindPanelKind(layer.paneltype);
     return layer.paneltype != PanelType::Jam &&
@@ -61,8 +66,7 @@ bool HasGoalFamily(const Stage& stage, MissionType type) {
 
 void RecountGoals(Stage& stage) {
     std::vector<MissionInfo>& goals = stage.missionInfo;
-    const int steles = SumOverLayers(stage, PanelType::Stele,
-                                     [](const PanelData& layer, int index) { return layer.value == index ? 1 : 0; });
+    const int steles = CountSteles(stage);
     if (steles > 0 && std::ranges::count(goals, MissionType::Stele, &MissionInfo::type) == 0) {
         goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, steles});
     }
@@ -78,11 +82,32 @@ int CheckItemCnt(const Stage& stage, ItemType type) {
 }
 
 int CheckPanelCnt(const Stage& stage, PanelType type) {
+    if (type == PanelType::Flower || type == PanelType::Wax) {
+        return CheckPanelCnt_NotDef(stage, type);
+    }
     return SumOverLayers(stage, type, [](const PanelData& layer, int) { return std::max(layer.defence, 1); });
 }
 
 int CheckPanelCnt_NotDef(const Stage& stage, PanelType type) {
     return SumOverLayers(stage, type, [](const PanelData&, int) { return 1; });
+}
+
+std::map<ItemType, int> GetAllItemTypeCnt(const Stage& stage) {
+    std::map<ItemType, int> counts;
+    for (const ItemType type : stage.items) {
+        ++counts[type];
+    }
+    return counts;
+}
+
+std::map<PanelType, int> GetAllPanelTypeCnt(const Stage& stage) {
+    std::map<PanelType, int> counts;
+    for (const PanelType type : EnumValues<PanelType>()) {
+        if (const int count = type == PanelType::Stele ? CountSteles(stage) : CheckPanelCnt(stage, type); count > 0) {
+            counts[type] = count;
+        }
+    }
+    return counts;
 }
 
 int CheckNotJamBoard(const Stage& stage) {

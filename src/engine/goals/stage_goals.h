@@ -3,6 +3,8 @@
 
 #include "core/stage.h"
 
+#include <map>
+
 namespace vessimor {
 
 // The HUD has no more slots.
@@ -18,6 +20,9 @@ int CheckItemCnt(const Stage& stage, ItemType type);
 // The layers of that type, each as often as it takes hits, or just once.
 int CheckPanelCnt(const Stage& stage, PanelType type);
 int CheckPanelCnt_NotDef(const Stage& stage, PanelType type);
+// The same for every type that the stage has. A stele counts once, however many cells it covers.
+std::map<ItemType, int> GetAllItemTypeCnt(const Stage& stage);
+std::map<PanelType, int> GetAllPanelTypeCnt(const Stage& stage);
 // The cells that jam has yet to cover.
 int CheckNotJamBoard(const Stage& stage);
 
