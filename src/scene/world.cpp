@@ -184,6 +184,7 @@ void World::SetPaused(bool paused) {
         }
     }
     // No step runs while paused, and a paused game may never be resumed.
+    CurrentPreferences().Save();
     CurrentPreferences().Commit();
 }
 

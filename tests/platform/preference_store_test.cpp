@@ -45,6 +45,18 @@ TEST(PreferenceStore, KeepsWritesAndDeletionsAcrossRuns) {
     EXPECT_EQ(store.GetString("kept"), "3");
 }
 
+// The journal is what a power cut may take, so the copy is made without it.
+TEST(PreferenceStore, SavingAlsoSecuresWhatEarlierFramesWrote) {
+    const TempFolder folder;
+    PreferenceStore store(folder.Path("home"));
+    store.SetString("gold", "5");
+    store.Commit();
+    store.Save();
+    store.Commit();
+    ASSERT_TRUE(WriteFile(folder.Path("copy/preferences.db"), ReadFile(folder.Path("home/preferences.db")).value()));
+    EXPECT_EQ(PreferenceStore(folder.Path("copy")).GetString("gold"), "5");
+}
+
 TEST(PreferenceStore, RefusesASecondCopy) {
     const TempFolder folder;
     const PreferenceStore first(folder.Path());

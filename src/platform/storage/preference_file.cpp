@@ -163,6 +163,13 @@ bool PreferenceFile::Write(const Values& values, const std::set<std::string>& ch
     return !m_Failing;
 }
 
+void PreferenceFile::Sync() {
+    if (m_Database) {
+        // A failure loses nothing: the values stay in the journal, which the next opening reads.
+        sqlite3_wal_checkpoint(m_Database.get(), nullptr);
+    }
+}
+
 void PreferenceFile::OpenForWriting() {
     if (m_Database) {
         return;

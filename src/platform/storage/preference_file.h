@@ -29,6 +29,9 @@ public:
     // Stores the changed keys, and deletes those of them that have no value, in one transaction.
     bool Write(const Values& values, const std::set<std::string>& changed, bool sync);
 
+    // Makes what was written without `sync` survive a power cut too.
+    void Sync();
+
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 

@@ -53,6 +53,9 @@ bool PreferenceStore::Commit() {
     if (!m_Changed.empty() && m_File && !m_File->Write(m_Values, m_Changed, m_SyncWanted)) {
         return false;
     }
+    if (m_Changed.empty() && m_File && m_SyncWanted) {
+        m_File->Sync();
+    }
     m_Changed.clear();
     m_SyncWanted = false;
     return true;
