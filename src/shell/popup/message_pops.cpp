@@ -79,6 +79,8 @@ void TwoButtonPopup::Build() {
 }
 
 void TwoButtonPopup::OnCloseClickButton() {
+    // The declined action must not wait for the next message's button.
+    OKButtonAction = Action();
     RunOnce(*CloseButtonAction);
     ExitClick();
 }

@@ -2,6 +2,7 @@
 
 #include "core/object_pool.h"
 #include "engine/match/match_manager.h"
+#include "meta/garage/car_port_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/input/input.h"
@@ -252,6 +253,8 @@ void Popup_Manager::PressBack() {
         PressBackInStage();
     } else if (game.GetGameState() == GAMESTATE::WorldMap) {
         Popup_Push(Popup::Quit);
+    } else if (game.GetGameState() == GAMESTATE::CarPort) {
+        UI_CarPort::MoveToWorldMap();
     }
 }
 

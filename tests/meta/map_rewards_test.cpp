@@ -1,0 +1,176 @@
+#include "meta/economy.h"
+#include "meta/map/map_menu.h"
+#include "platform/clock.h"
+#include "platform/current.h"
+#include "purse_test.h"
+#include "shell/popup/back_click_pop.h"
+
+#include <fmt/core.h>
+
+namespace vessimor {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+using MapRewards = PurseTest;
+
+TEST_F(MapRewards, EightDaysOfCalendarAndHotTimeGiftsPayWhatTheyShow) {
+    constexpr std::array kCalendarGold{220, 270, 310, 440, 530, 650, 880, 220};
+    Start(30);
+    for (int day = 0; day < std::ssize(kCalendarGold); ++day) {
+        SCOPED_TRACE(day);
+        options.seed = day;
+        options.now = fmt::format("2027-01-{}T11:30:00", 10 + day);
+        Restart();
+        ASSERT_EQ(Open(), Dialogs{Popup::HotTimeGift});
+        Goods gift = Shown(Dialog(Popup::HotTimeGift));
+        Play({"wait 2"});
+        if (day % 2 == 0) {
+            WatchVideo("double");
+            gift.begin()->second *= 2;
+            EXPECT_FALSE(CanTap("double"));
+        } else {
+            SkipVideo("double");
+        }
+        EXPECT_EQ(Shown(Dialog(Popup::HotTimeGift)), gift);
+        Play({"tap collect"});
+        EXPECT_EQ(Gained(), gift);
+
+        ASSERT_EQ(Open(), Dialogs{Popup::Calendar});
+        Play({day % 2 == 0 ? "tap open" : "back"});
+        const Goods box = Shown(Dialog(Popup::Calendar));
+        EXPECT_EQ(box.at("gold"), kCalendarGold.at(day));
+        Play({day % 2 == 0 ? "tap collect" : "back"});
+        EXPECT_EQ(Gained(), box);
+
+        Play({"tap calendar", "back"});
+        Restart();
+        EXPECT_THAT(Open(), IsEmpty());
+        EXPECT_THAT(Gained(), IsEmpty());
+    }
+}
+
+TEST_F(MapRewards, LeavingTheMapWhileAGiftIsCountedInDoesNotBringItBack) {
+    options.now = "2027-01-05T11:30:00";
+    Start(30);
+    Tables().m_DailyReward.assign(11, Tables().m_DailyReward.front());
+    Dialog(Popup::HotTimeGift).Get<Pop>().Init();
+    game->Do("tap collect");
+    game->WaitUntil([] { return Open().empty(); });
+    MapMenu::openCarPort();
+    Play({"wait 1", "back"});
+    EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_EQ(Gained(), (Goods{{"gold", 100}}));
+}
+
+TEST_F(MapRewards, TheLadderPaysEachRungOnceAndClimbsWhenItsCooldownEnds) {
+    Start(30);
+    const std::vector<FreeReward> ladder = Tables().m_FreeRewardlist;
+    for (const FreeReward& rung : ladder) {
+        SCOPED_TRACE(rung.index);
+        Play({"wait 2", "tap freecoinlist"});
+        const Node& row = *Dialog(Popup::FreeReward).Find("Current")->Parent();
+        const Goods shown{{NameOfPicture(*row.Find("Reward")), NumberIn(row.Find("Count")->Get<UILabel>().Text())}};
+        Play({"tap ok"});
+        WatchVideo("freecoin");
+        if (!shown.contains("gold")) {
+            EXPECT_EQ(Shown(Dialog(Popup::HotTimeGift)), shown);
+            Play({"tap collect"});
+        }
+        EXPECT_EQ(Gained(), shown);
+
+        CurrentClock().Advance(rung.cooltime - 20);
+        Play({"tap freecoin", "wait 2"});
+        EXPECT_FALSE(CanTap("sandbox_cancel"));
+        EXPECT_EQ(PlayerData().FreeRewardnowindex, rung.index);
+        Play({"wait 20"});
+    }
+    EXPECT_EQ(PlayerData().FreeRewardnowindex, 0);
+    Restart();
+}
+
+TEST_F(MapRewards, TheLaddersCooldownOutlastsARestart) {
+    Start(30, {{"FreeRewardnowindex", "1"}});
+    Play({"wait 2"});
+    SkipVideo("freecoin");
+    EXPECT_THAT(Gained(), IsEmpty());
+    WatchVideo("freecoin");
+    options.now = "2027-01-05T08:05:00";
+    Restart();
+    Play({"wait 2"});
+    EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith("05:")));
+    Play({"tap freecoin", "wait 1"});
+    EXPECT_FALSE(CanTap("sandbox_cancel"));
+    CurrentClock().Advance(400);
+    Play({"wait 2"});
+    Restart();
+    EXPECT_EQ(PlayerData().FreeRewardnowindex, 2);
+}
+
+TEST_F(MapRewards, ThreeVideosADayEachPayGoldAndTheNextBooster) {
+    Start(30);
+    Play({"wait 2", "tap daily_free"});
+    SkipVideo("watch");
+    const Goods shown = Shown(Dialog(Popup::DailyFree));
+    for (int video = 0; video < 3; ++video) {
+        WatchVideo("watch");
+    }
+    EXPECT_EQ(shown, (Goods{{"gold", 900}, {"booster0", 1}, {"booster1", 1}, {"booster2", 1}}));
+    EXPECT_EQ(Gained(), shown);
+    EXPECT_THAT(VisibleTexts(), Contains("Back"));
+    Play({"tap watch"});
+    EXPECT_THAT(Open(), IsEmpty());
+    Restart();
+    EXPECT_FALSE(CanTap("daily_free"));
+
+    options.now = "2027-01-06T08:00:00";
+    Restart();
+    Play({"tap open", "tap collect"});
+    EXPECT_TRUE(CanTap("daily_free"));
+}
+
+TEST_F(MapRewards, TheStarChestSpendsItsStarsOnlyForThePrizesItShowed) {
+    Start(30, {{"MyRewardStar", "30"}});
+    Play({"wait 2", "tap StarReward_Sprite", "tap open", "back"});
+    EXPECT_THAT(Gained(), IsEmpty());
+    EXPECT_THAT(VisibleTexts(), Contains("30/10"));
+
+    Play({"tap StarReward_Sprite"});
+    game->Do("tap open");
+    EXPECT_FALSE(CanTap("open"));
+    game->Settle();
+    Goods prizes = Shown(Dialog(Popup::StarReward));
+    Play({"tap collect"});
+    EXPECT_EQ(Gained(), prizes);
+
+    Restart();
+    EXPECT_THAT(VisibleTexts(), Contains("20/15"));
+    Play({"wait 2", "tap StarReward_Sprite", "tap open"});
+    prizes = Shown(Dialog(Popup::StarReward));
+    WatchVideo("double");
+    for (auto& [name, count] : prizes) {
+        count *= 2;
+    }
+    EXPECT_EQ(Shown(Dialog(Popup::StarReward)), prizes);
+    Play({"tap collect", "tap StarReward_Sprite"});
+    EXPECT_EQ(Gained(), prizes);
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_THAT(VisibleTexts(), Contains("5/15"));
+}
+
+TEST_F(MapRewards, TheMissionRewardIsPaidOnceAndStartsTheMissionAfresh) {
+    Start(30);
+    PlayerData().Set(PlayerData().NowMissionLevel, 5);
+    Play({"dialog 27"});
+    const Goods shown = Shown(Dialog(Popup::MissionReward));
+    game->Do("tap collect");
+    Play({"back"});
+    EXPECT_EQ(Gained(), shown);
+    EXPECT_EQ(PlayerData().NowMissionLevel, 0);
+    Restart();
+}
+
+} // namespace
+} // namespace vessimor
