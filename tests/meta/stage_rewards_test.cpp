@@ -59,7 +59,8 @@ TEST_F(StageRewards, EveryBalloonPaysWhatItsOfferShows) {
         balloon.PlayRewardBox(false);
         Play({"wait 9", "tap balloon"});
         const Node& offer = Dialog(Popup::TwoButton);
-        const Goods shown{{NameOfPicture(*offer.Find("Picture")), NumberIn(offer.Find("Count")->Get<UILabel>().Text())}};
+        const Goods shown{
+            {NameOfPicture(*offer.Find("Picture")), NumberIn(offer.Find("Count")->Get<UILabel>().Text())}};
         const int moves = Moves();
         WatchVideo("ok");
         if (shown.contains("gold")) {

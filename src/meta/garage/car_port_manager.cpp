@@ -3,6 +3,7 @@
 #include "meta/map/stage_item_manager.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/stage/game_result_pop.h"
 #include "ui/ui_label.h"
 
 #include <algorithm>
@@ -96,7 +97,15 @@ void UI_CarPort::StartUI() {
 }
 
 void UI_CarPort::MoveToWorldMap() {
-    GameManager::Instance().SetGameState(GAMESTATE::WorldMap);
+    const bool fromResult = std::exchange(*gameresultchk, false);
+    const bool fromStage = std::exchange(*playstatechk, false) || fromResult;
+    GameManager::Instance().SetGameState(fromStage ? GAMESTATE::ThreeMatch : GAMESTATE::WorldMap);
+    Popup_Manager& popups = Popup_Manager::Instance();
+    if (fromResult) {
+        popups.Get<GameResultPop>(Popup::SpareResult).playbuttondisplay();
+    } else if (fromStage) {
+        popups.Popup_Push(Popup::GameOver);
+    }
 }
 
 } // namespace vessimor

@@ -49,7 +49,11 @@ public:
     UI_CarPort() : UI_Base(GAMESTATE::CarPort) {}
 
     void StartUI() override;
+    // Back to the stage instead, if one of the flags says that the player came from there.
     static void MoveToWorldMap();
+
+    static inline PerRun<bool> playstatechk;  // opened from a lost stage
+    static inline PerRun<bool> gameresultchk; // opened from a stage's result
 };
 
 class TruckAlbumPop : public NormalPop {

@@ -95,10 +95,11 @@ void WorldMapUI::OnCreate() {
     UI_SafeAreaSetting();
 }
 
-// Leaving the map in the middle of a count must not leave touches blocked.
+// Leaving the map in the middle of a count must not leave touches blocked, nor the gift that was paid still due.
 void WorldMapUI::OnDisable() {
     if (std::exchange(addmoney, 0) > 0 && GameManager::Exists()) {
         GameManager::Instance().m_isTouch = true;
+        GameManager::Instance().dailyrewardchk = false;
         dailyrewardgold->SetActive(false);
         MyGold->GetNode().SetScale(1);
     }

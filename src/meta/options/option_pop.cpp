@@ -2,6 +2,7 @@
 
 #include "meta/economy.h"
 #include "platform/current.h"
+#include "platform/log.h"
 #include "platform/sdk/sdks.h"
 #include "platform/settings.h"
 #include "services/game_services/facebook_manager.h"
@@ -143,6 +144,10 @@ void OptionPop::FacebookLogin() {
 
 void OptionPop::OpenUrl(const std::string& url) {
     CurrentSdks().launcher.OpenUrl(url);
+}
+
+void OptionPop::OnFailure(const std::string& reason) {
+    LogWarning("Failed to get data privacy url: {}", reason);
 }
 
 void LanguagePop::Build() {

@@ -26,6 +26,8 @@ public:
 
     // Opens http and https addresses only.
     static void OpenUrl(const std::string& url);
+    // The data-privacy page could not be had.
+    static void OnFailure(const std::string& reason);
 
 private:
     void optionchk() const;
@@ -33,6 +35,17 @@ private:
 
     Ref<UIToggle> chkbox;
     Ref<UILabel> lb_InputField; // why a coupon was refused
+};
+
+// A button's script that shows an object.
+class optionpopup : public Component {
+public:
+    explicit optionpopup(Node& shown) : option(shown) {}
+
+    void OnClick() const { option->SetActive(true); }
+
+private:
+    Ref<Node> option;
 };
 
 class LanguagePop : public BackClickPop {
