@@ -124,7 +124,11 @@ void RewardBox::OnCLickButton() {
     }
     SetUpMessage(kBalloonText, kBalloonInfoText, *m_CurrentReward);
     OneButtonPopup::OKButtonAction = Action([this] { WatchVideo(*this, "adballoon", [this] { RewardResult(); }); });
-    TwoButtonPopup::CloseButtonAction = Action([this] { Close(); });
+    TwoButtonPopup::CloseButtonAction = Action([this] {
+        // The declined video must not wait for the next message's button.
+        OneButtonPopup::OKButtonAction = Action();
+        Close();
+    });
     Popup_Manager::Instance().Popup_Push(Popup::TwoButton);
     Close();
 }

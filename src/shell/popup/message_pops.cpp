@@ -79,8 +79,6 @@ void TwoButtonPopup::Build() {
 }
 
 void TwoButtonPopup::OnCloseClickButton() {
-    // The declined action must not wait for the next message's button.
-    OKButtonAction = Action();
     RunOnce(*CloseButtonAction);
     ExitClick();
 }
