@@ -47,6 +47,39 @@ TEST_F(Blasts, EachSpecialPieceHitsItsCells) {
     }
 }
 
+TEST_F(Blasts, ALoneRainbowAndTheBonusPiecesHitTheirCells) {
+    const std::pair<ItemType, Reach> cases[] = {
+        {ItemType::Rainbow, [](int x, int y) { return (x == 0 && y == 0) || (y - x == 1 && abs(x + y) == 7); }},
+        {ItemType::BonusCross, [](int x, int y) { return abs(x) == abs(y) && abs(x) <= 1; }},
+        {ItemType::BonusBomb, [](int x, int y) { return abs(x) + abs(y) <= 1; }},
+    };
+    for (const auto& [type, reach] : cases) {
+        SCOPED_TRACE(EnumName(type));
+        StartAround(".", ".");
+        Match().m_AppearColor = {ColorType::RED};
+        Cell(4, 4).GenItem(type, ColorType::None);
+        Cell(4, 4).Brust({});
+        RunCascade();
+        ExpectEmptied(reach);
+    }
+}
+
+TEST_F(Blasts, ARainbowMakesLinesOrButterfliesOfItsPartnersColour) {
+    StartAround("@", "r-");
+    Swap({3, 4}, {4, 4});
+    RunCascade();
+    for (const IVec2 red : {IVec2{0, 1}, IVec2{4, 4}, IVec2{7, 8}}) {
+        const auto isSwept = [](const Cells& line) { return std::ranges::none_of(line, &Board::IsItemExist); };
+        EXPECT_TRUE(isSwept(Cell(0, red.y).GetBoardDir(SQR_DIR::RIGHT)) ||
+                    isSwept(Cell(red.x, 0).GetBoardDir(SQR_DIR::BOTTOM)));
+    }
+
+    StartAround("@", "r^");
+    Swap({3, 4}, {4, 4});
+    RunCascade();
+    EXPECT_EQ(EmptyCells(), 7) << "the rainbow, three reds and their three targets";
+}
+
 TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
     const Reach star = [](int x, int y) { return x == 0 || y == 0 || abs(x) == abs(y); };
     const struct {
@@ -64,6 +97,8 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
         {"@", "@", MissionKind::Rainbow_Rainbow, [](int, int) { return true; }},
         {"r", "@", MissionKind::Rainbow,
          [](int x, int y) { return (y == 0 && (x == 0 || x == -1)) || (x == -4 && y == -3) || (x == 3 && y == 4); }},
+        {"@", "rx", MissionKind::Rainbow_Cross,
+         [](int x, int y) { return abs(x) == abs(y) || y - x == 1 || abs(x + y) == 7; }},
         {"@", "r*", MissionKind::Rainbow_Bomb,
          [](int x, int y) { return (abs(x) <= 1 && abs(y) <= 1) || (x <= -3 && y <= -2) || (x >= 2 && y >= 3); }},
     };
@@ -81,6 +116,8 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
 TEST_F(Blasts, AButterflyGoesForTheGoalWithWhatItCarries) {
     const std::pair<const char*, Reach> cases[] = {
         {"y-", [](int x, int y) { return y == -3 || (y == 0 && (x == 0 || x == -1)); }},
+        {"y|", [](int x, int y) { return x == -4 || (y == 0 && (x == 0 || x == -1)); }},
+        {"yx", [](int x, int y) { return y - x == 1 || x + y == -7 || (x == 0 && y == 0); }},
         {"y*", [](int x, int y) { return (x <= -3 && y <= -2) || (y == 0 && (x == 0 || x == -1)); }},
     };
     for (const auto& [carried, reach] : cases) {

@@ -2,6 +2,7 @@
 
 #include "engine/match/match_manager.h"
 #include "engine/match_services.h"
+#include "pieces/specials/rainbow_item.h"
 #include "presentation/effects/effect_manager.h"
 #include "presentation/effects/line_effect.h"
 #include "ui/ui_tweener.h"
@@ -51,7 +52,8 @@ void HoldRefill(bool held) {
     MatchManager::Instance().SpecialEffect = held;
 }
 
-void Dance(Item& rainbow, float swing) {
+void Dance(RainbowItem& rainbow, float swing) {
+    rainbow.SetCharged(true);
     Node& node = rainbow.GetNode();
     node.SetPosition(Nearer(node.Position(), 2));
     const float rest = node.Position().y;
@@ -202,8 +204,8 @@ void AbilityManager::Ability_RainbowRainbow(Action complete) {
 Routine AbilityManager::Co_Ability_RainbowRainbow(Pair pair, Action complete) {
     HoldRefill(true);
     PlaySound("rainbow_rainbow");
-    Dance(*pair.a->m_Item, kDanceSwing);
-    Dance(*pair.b->m_Item, -kDanceSwing);
+    Dance(*pair.a->m_Item.As<RainbowItem>(), kDanceSwing);
+    Dance(*pair.b->m_Item.As<RainbowItem>(), -kDanceSwing);
     co_await Seconds(kDanceStart);
     PlaySound("WaterSplash");
     co_await Seconds(kDanceBeat);
