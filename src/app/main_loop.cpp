@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
+#include "platform/time_scale.h"
 #include "platform/window/window.h"
 #include "scene/world.h"
 
@@ -29,12 +30,13 @@ void RunInWindow(World& world, Window& window) {
         if (world.IsPaused()) {
             nextStep = now;
         } else if (now >= nextStep) {
-            const int due = 1 + static_cast<int>((now - nextStep) * kStepsPerSecond);
+            const double rate = kStepsPerSecond * TimeScale::Get();
+            const int due = 1 + static_cast<int>((now - nextStep) * rate);
             for (int left = std::min(due, kMostStepsPerFrame); left > 0; --left) {
                 world.Step(left == 1);
             }
             window.GetRenderer().EndFrame();
-            nextStep += static_cast<double>(due) / kStepsPerSecond;
+            nextStep += due / rate;
         }
     }
 }

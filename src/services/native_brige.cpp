@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kUuidKey = "uuid";
 constexpr std::string_view kNoUuid = "null";
+constexpr std::string_view kDeveloperPageSetting = "links.developer_page";
 constexpr std::string_view kImageFile = "SavedImage.png";
 
 // The first row that the locale begins with, in whole parts, gives the game's code.
@@ -79,7 +80,11 @@ void Native_Brige::Application_Quit() {
 }
 
 void Native_Brige::CallMoreGame() {
-    m_AwayForMoreGames = CurrentSdks().launcher.OpenUrl(CurrentSettings().GetString("links.developer_page"));
+    m_AwayForMoreGames = CurrentSdks().launcher.OpenUrl(CurrentSettings().GetString(kDeveloperPageSetting));
+}
+
+bool Native_Brige::HasMoreGames() {
+    return !CurrentSettings().GetString(kDeveloperPageSetting).empty();
 }
 
 bool Native_Brige::SaveImageFile(std::string_view bytes) {

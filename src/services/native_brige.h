@@ -10,6 +10,8 @@
 
 namespace vessimor {
 
+enum class eIDFA { none = -1, notDetermined, restricted, denied, authorized };
+
 class Native_Brige : public Component {
 public:
     // Set for a run of the level editor, which leaves the device alone.
@@ -27,10 +29,14 @@ public:
     static std::string GetUUID();
     static void SetUUID(const std::string& uuid);
 
+    // Whether the player allows tracking. This platform never asks.
+    static eIDFA Get_IDFA() { return eIDFA::none; }
+
     static void Application_Quit();
 
     // Opens the publisher's page.
     static void CallMoreGame();
+    static bool HasMoreGames();
 
     // Keeps a PNG in the data folder, and offers the one kept last to the device's other programs.
     static bool SaveImageFile(std::string_view bytes);

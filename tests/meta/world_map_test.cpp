@@ -44,6 +44,26 @@ TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     EXPECT_TRUE(GameManager::Instance().m_isTouch);
 }
 
+TEST_F(WorldMap, AStarGateHoldsBackOnlyAPlayerWhoIsShortOfStars) {
+    LaunchOnMap(38);
+    EXPECT_TRUE(Map().GateWayChk());
+    LaunchOnMap(39, {{"MyStar", "60"}});
+    EXPECT_TRUE(Map().GateWayChk());
+    PlayerData().MyStar = 59;
+    EXPECT_FALSE(Map().GateWayChk());
+    EXPECT_EQ(Open(), Dialogs{Popup::GateWay});
+}
+
+TEST_F(WorldMap, ABreakingTileReportsEachTime) {
+    LaunchOnMap(3);
+    int broken = 0;
+    for (const char* button : {"stage_3", "stage_4"}) {
+        Map().BreakableStageSet(*Map().GetNode().Find(button), [&broken] { ++broken; });
+        game->Wait(2);
+    }
+    EXPECT_EQ(broken, 2);
+}
+
 TEST_F(WorldMap, TheScreenClassFollowsTheWindowsShape) {
     options.frameSize = {720, 1560};
     LaunchOnMap(3);

@@ -1,4 +1,5 @@
 #include "shell/ad_gates.h"
+#include "shell/popup/add_ui_text_list.h"
 #include "shell/popup/loading.h"
 #include "shell/popup/message_pops.h"
 #include "support/game_test.h"
@@ -91,6 +92,20 @@ TEST_F(Popups, AnAdWaitsForStageElevenTwoMinutesAndAFreeScreen) {
     EXPECT_FALSE(gates.addisplaychk());
     game->Wait(2);
     EXPECT_TRUE(gates.addisplaychk());
+}
+
+using TextList = GameTest;
+
+TEST_F(TextList, ALongTextScrollsAndIsBackAtTheTopWhenShownAgain) {
+    LaunchOnMap(3);
+    Node& list = AddUITextList::Build(Map().GetNode(), std::string(20, '\n') + "end", {0, 0}, {400, 200}).GetNode();
+    auto& scroll = list.Find("Scroll")->Get<UIScrollView>();
+    scroll.MoveTo(150);
+    game->Wait(1);
+    EXPECT_EQ(scroll.Offset(), 150);
+    list.SetActive(false);
+    list.SetActive(true);
+    EXPECT_EQ(scroll.Offset(), 0);
 }
 
 } // namespace

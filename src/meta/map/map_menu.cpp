@@ -1,7 +1,9 @@
 #include "meta/map/map_menu.h"
 
+#include "data/time/time_manager.h"
 #include "meta/economy.h"
 #include "meta/map/stage_item_manager.h"
+#include "meta/missions/mission_pops.h"
 #include "meta/rewards/daily_free_pop.h"
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
@@ -74,6 +76,7 @@ MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
     Node& right = AddColumn(hud, "RightIcons", kTopRight);
     menu.BuildRewards(left);
     menu.BuildOffers(right);
+    menu.BuildMissionIcon(right);
     for (Node* column : {&left, &right}) {
         for (int row = 0; row < column->ChildCount(); ++row) {
             AddPlate(column->Child(row));
@@ -96,6 +99,9 @@ void MapMenu::BuildRewards(Node& column) {
 void MapMenu::BuildOffers(Node& column) {
     AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
     AddIcon(column, "game_center", "services/podium", Opens(Popup::GameCenter));
+    if (Native_Brige::HasMoreGames()) {
+        AddRoundButton(column, "more_games", "theme/icon_globe", Paint::Blue, {0, 0}, UnlessBlocked(MoreGameClick), 76);
+    }
     AddIcon(column, "garage", "map/icon_garage", UnlessBlocked(openCarPort));
     m_Sometimes.push_back(
         {AddIcon(column, "packages", "map/icon_offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});
@@ -104,6 +110,19 @@ void MapMenu::BuildOffers(Node& column) {
     m_Sometimes.push_back(
         {AddRoundButton(column, "share", "theme/icon_share", Paint::Blue, {0, 0}, Opens(Popup::Share), 76).GetNode(),
          [] { return !PlayerData().sharechk; }});
+}
+
+// The special missions are out of season, so the icon stays hidden.
+void MapMenu::BuildMissionIcon(Node& column) {
+    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", UnlessBlocked(MissionIconClick));
+    const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
+    TimeManager::Instance().OnMissionTime.Subscribe(
+        *this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    missionicon.SetActive(false);
+}
+
+void MapMenu::MissionIconClick() {
+    OpenMissionDialog();
 }
 
 void MapMenu::OnUpdate() {

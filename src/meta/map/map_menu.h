@@ -16,6 +16,7 @@ public:
 
     static void openCarPort();
     static void MoreGameClick();
+    static void MissionIconClick();
 
 private:
     // A button that comes and goes.
@@ -27,6 +28,7 @@ private:
     void OnUpdate() override;
     void BuildRewards(Node& column);
     void BuildOffers(Node& column);
+    void BuildMissionIcon(Node& column);
 
     std::vector<Sometimes> m_Sometimes;
 };

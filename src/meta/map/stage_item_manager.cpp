@@ -1,8 +1,10 @@
 #include "meta/map/stage_item_manager.h"
 
+#include "data/tables/table_data_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
 #include "shell/stage/stage_routes.h"
 
 #include <algorithm>
@@ -102,6 +104,21 @@ void StageItemManager::StoreFrontier(int index) const {
     GameData& data = PlayerData();
     data.Set(data.CurrentPart, CurrentPart);
     data.Set(data.CurrentStage, index);
+}
+
+bool StageItemManager::GateWayChk() {
+    const int next = TotalnowStage + 1;
+    const std::vector<GateWay>& gates = TableDataManager::Instance().m_GateWay;
+    const auto gate = std::ranges::find(gates, next, &GateWay::stage);
+    if (next >= MaxStage || gate == gates.end()) {
+        return true;
+    }
+    NeedStar = gate->needstar;
+    if (PlayerData().MyStar < NeedStar) {
+        Popup_Manager::Instance().Popup_Push(Popup::GateWay);
+        return false;
+    }
+    return true;
 }
 
 void StageItemManager::StageDataSetting() {

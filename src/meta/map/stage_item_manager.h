@@ -10,6 +10,7 @@
 
 namespace vessimor {
 
+class BreakableStage;
 class UIScrollView;
 class UIWrapContent;
 
@@ -53,6 +54,11 @@ public:
     void PlayalbeStageSet(Node& root) const;
     void PlayableStageRelease(const Node& root) const;
 
+    // False, with the gate's dialog opened, when a star gate before the next stage wants more stars than there are.
+    bool GateWayChk();
+    // Breaks a tile on that button.
+    void BreakableStageSet(Node& root, Action onComplete);
+
     // Every frame: true while the frontier is out of view.
     Event<bool> OnTotalNowStageVisible;
 
@@ -85,6 +91,7 @@ private:
     Ref<UIScrollView> m_Scroll;
     Ref<UIWrapContent> m_ContentRoot;
     Ref<Node> PlayableStageInstance;
+    Ref<BreakableStage> BreakableStageInstance;
     std::vector<std::shared_ptr<ScrollStageItemData>> StageDataList;
     std::vector<Ref<ScrollStageItem>> TotalStageList;
 };

@@ -2,6 +2,7 @@
 
 #include "meta/map/stage_item_manager.h"
 
+#include "meta/landmarks/stage_item.h"
 #include "scene/world.h"
 #include "shell/popup/ornaments.h"
 #include "ui/layout.h"
@@ -116,6 +117,14 @@ void StageItemManager::PlayableStageRelease(const Node& root) const {
     if (PlayableStageInstance->Parent() == &root) {
         ParkMarker();
     }
+}
+
+void StageItemManager::BreakableStageSet(Node& root, Action onComplete) {
+    if (!BreakableStageInstance) {
+        BreakableStageInstance = BreakableStage::Build(GetNode());
+    }
+    BreakableStageInstance->Init(root);
+    BreakableStageInstance->Run(std::move(onComplete));
 }
 
 void StageItemManager::OnCreate() {

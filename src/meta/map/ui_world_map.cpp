@@ -9,6 +9,8 @@
 #include "services/ads/ad_manager.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
+#include "shell/localized.h"
+#include "shell/popup/message_pops.h"
 #include "shell/popup/popup_manager.h"
 #include "ui/layout.h"
 #include "ui/ui_sprite.h"
@@ -100,6 +102,12 @@ void UI_WorldMap::MyDataSetting() {
         SoundManager::Instance().PlayBGM("intro_bgm", true, true, 1);
     }
     WorldMapUI::Instance().WorldmapStart();
+}
+
+Routine UI_WorldMap::SpecialPopDisplay() {
+    constexpr int kSpecialPacksText = 202;
+    co_await Seconds(1);
+    NoticePop::Show(Localized(kSpecialPacksText));
 }
 
 } // namespace vessimor

@@ -18,6 +18,9 @@ public:
     void StartUI() override;
     // Brings the map up to date with the save record and with the stage just played.
     static void MyDataSetting();
+
+    // Announces the special packs, in a moment.
+    static Routine SpecialPopDisplay();
 };
 
 } // namespace vessimor

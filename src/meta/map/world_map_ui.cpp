@@ -4,9 +4,11 @@
 #include "meta/map/stage_item_manager.h"
 #include "meta/title/ui_main.h"
 #include "platform/strings.h"
+#include "platform/time_scale.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/tween.h"
 #include "scene/world.h"
+#include "services/ads/app_lovin_manager.h"
 #include "shell/ad_gates.h"
 #include "shell/game_manager.h"
 #include "shell/popup/ornaments.h"
@@ -88,6 +90,16 @@ void WorldMapUI::cheatClearStage(std::string_view stageNumber) {
         GameData::SSD_Save(cleared, perfect);
     }
     World::Current().RequestQuit();
+}
+
+void WorldMapUI::frameChange(std::string_view scale) {
+    if (const std::optional<int> times = ParseNumber<int>(scale); times && *times >= 0) {
+        TimeScale::Set(*times);
+    }
+}
+
+void WorldMapUI::OnClickMaxDebug() {
+    AppLovinManager::Instance().ShowMediationDebugger();
 }
 
 void WorldMapUI::OnCreate() {

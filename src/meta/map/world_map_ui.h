@@ -28,6 +28,9 @@ public:
     void showUICheat(bool isShow) const;
     // Wipes the save, gives every stage before that one three stars, and quits.
     static void cheatClearStage(std::string_view stageNumber);
+    // Runs the game at that many times its speed.
+    static void frameChange(std::string_view scale);
+    static void OnClickMaxDebug();
 
 private:
     void OnCreate() override;

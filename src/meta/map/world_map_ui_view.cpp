@@ -84,6 +84,10 @@ void WorldMapUI::BuildCheats() {
     UIInput& field = AddTextField(*UI_cheat, "cheat_stage", {0, 0}, {130, 56}, UIInput::Accepts::Digits, 4);
     AddTextButton(*UI_cheat, "cheat_clear", "Go to", Paint::Pink, {0, -70},
                   [field = Ref<UIInput>(field)] { cheatClearStage(field->Text()); }, {130, 70});
+    UIInput& speed = AddTextField(*UI_cheat, "cheat_speed", {140, 0}, {130, 56}, UIInput::Accepts::Digits, 2);
+    AddTextButton(*UI_cheat, "cheat_frame", "Speed", Paint::Pink, {140, -70},
+                  [speed = Ref<UIInput>(speed)] { frameChange(speed->Text()); }, {130, 70});
+    AddTextButton(*UI_cheat, "cheat_ads", "Ads", Paint::Pink, {280, -70}, OnClickMaxDebug, {130, 70});
 }
 
 } // namespace vessimor

@@ -93,6 +93,14 @@ void UI_Main::loadingComplete() const {
     Progress_bar->GetNode().Parent()->SetActive(false);
 }
 
+void UI_Main::ButtonClick(const Node& button) {
+    for (const GAMESTATE state : {GAMESTATE::WorldMap, GAMESTATE::ThreeMatch, GAMESTATE::CarPort}) {
+        if (button.Name() == "Button " + std::to_string(static_cast<int>(state))) {
+            GameManager::Instance().SetGameState(state);
+        }
+    }
+}
+
 bool UI_Main::CheckGDPR() {
     const std::string country = Native_Brige::GetCountry_ISO_3166_1();
     LogInfo(" On Check GDPR {}", country);

@@ -26,6 +26,8 @@ public:
     void ProgressLoadingEnd() const;
     void PlayClick() const;
     void loadingComplete() const;
+    // "Button 1" to "Button 3" lead to the other screens.
+    static void ButtonClick(const Node& button);
     // The device is in a country where the European rules on privacy hold.
     static bool CheckGDPR();
 

@@ -67,6 +67,9 @@ public:
     virtual void ReportNativeShown(const std::string& unit) = 0;
     // The player has tapped it.
     virtual void OpenNative(const std::string& unit) = 0;
+
+    // For developers: the state of every unit.
+    virtual void ShowDebugger() = 0;
 };
 
 } // namespace vessimor

@@ -35,6 +35,7 @@ void AppLovinManager::Init() {
 
 void AppLovinManager::OnSdkStarted() {
     LogInfo("[MAX]Initialzed: ");
+    m_SdkStarted = true;
     Sdk().SetRevenueListener(ReportRevenue);
     if (m_Banner != Banner::Destroyed) {
         Sdk().CreateBanner(Setting("banner"));
@@ -63,6 +64,12 @@ void AppLovinManager::ShowBanner(bool isOn) {
 void AppLovinManager::DestroyBanner() {
     m_Banner = Banner::Destroyed;
     Sdk().DestroyBanner();
+}
+
+void AppLovinManager::ShowMediationDebugger() {
+    if (m_SdkStarted) {
+        Sdk().ShowDebugger();
+    }
 }
 
 void AppLovinManager::ShowRewarded() {

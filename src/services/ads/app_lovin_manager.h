@@ -21,6 +21,9 @@ public:
     void ShowBanner(bool isOn);
     void DestroyBanner();
 
+    // Does nothing before the SDK has started.
+    void ShowMediationDebugger();
+
 private:
     enum class Banner { Hidden, Shown, Destroyed };
 
@@ -33,6 +36,7 @@ private:
 
     static inline PerRun<Ref<AppLovinManager>> m_Instance;
 
+    bool m_SdkStarted = false;
     Action OnInterstitialComplete;
     CallHandle m_RewardedRetry;
     CallHandle m_InterstitialRetry;

@@ -18,6 +18,7 @@ namespace vessimor {
 namespace {
 
 constexpr float kSlotSpacing = 128;
+constexpr float kPassedOverAlpha = 0.45F;
 constexpr Vec2 kBadgePlace{38, -34};
 
 bool& FirstUseFlag(int index) {
@@ -118,7 +119,11 @@ void CashItemBar::ShowSelection(CashItem item) {
     m_Around.block->SetActive(item != CashItem::None);
     const int aboveBlock = m_Around.block->Get<DrawGroup>().Depth().value_or(0) + 1;
     for (int index = 0; index < kCashItemCount; ++index) {
-        m_Slots[index].button->SetDepth(index == static_cast<int>(item) ? std::optional(aboveBlock) : std::nullopt);
+        // The others stay within reach, faded, so that the player can change to one of them.
+        const bool selected = index == static_cast<int>(item);
+        const bool raised = item != CashItem::None && !m_Slots[index].lock->IsActive();
+        m_Slots[index].button->SetDepth(raised ? std::optional(aboveBlock) : std::nullopt);
+        m_Slots[index].button->GetNode().SetAlpha(raised && !selected ? kPassedOverAlpha : 1);
     }
 }
 

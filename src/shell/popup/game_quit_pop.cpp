@@ -26,6 +26,9 @@ void GameQuitPop::Build() {
     AddTextButton(view.body, "quit", Localized(kQuitText), Paint::Pink, view.foot + Vec2{-156, 0}, GameQuit, {210, 92});
     AddTextButton(view.body, "keep_playing", Localized(kKeepPlayingText), Paint::Green, view.foot + Vec2{112, 0},
                   [this] { KeepPlay(); }, {300, 92});
+    if (Native_Brige::HasMoreGames()) {
+        AddRoundButton(view.body, "more_games", "theme/icon_globe", Paint::Blue, {205, -50}, moregameclick, 68);
+    }
     _NativeAD = NativeAD::Build(view.body);
 }
 

@@ -117,7 +117,7 @@ void Popup_Manager::OnResumePauseChk() {
     }
     if (!game.IsInStage()) {
         gates.ResumeAdsChk();
-    } else if (StagePausesOnResume() && !AdGates::IsAdPlaying()) {
+    } else if (game.m_isTouch && StagePausesOnResume() && !AdGates::IsAdPlaying()) {
         Popup_Push(Popup::Pause);
         game.OnResumechk = true;
     }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kOutOfMovesText = 44;
 constexpr int kEndText = 45;
+constexpr int kSecondChanceText = 46;
 constexpr int kTimeBombText = 47;
 constexpr int kContinueText = 58;
 constexpr int kFreeText = 1012;
@@ -31,6 +32,14 @@ constexpr int kDearestRow = 3;
 
 bool IsFree() {
     return MatchManager::Instance().m_StageIndex <= kLastFreeStage;
+}
+
+int InfoTextOf(int continueType) {
+    constexpr int kLastOutOfMovesContinue = 2;
+    if (continueType >= MissionManager::kTimeBombContinue) {
+        return kTimeBombText;
+    }
+    return continueType <= kLastOutOfMovesContinue ? kOutOfMovesText : kSecondChanceText;
 }
 
 Node& AddGift(Node& row, const char* sprite, const char* amount) {
@@ -77,7 +86,7 @@ void GameContinuePop::Build() {
 
 void GameContinuePop::Init() {
     titletxt->SetText(StageTitle(StageItemManager::Instance().nowplaystage + 1));
-    infotxt->SetText(Localized(continueType >= MissionManager::kTimeBombContinue ? kTimeBombText : kOutOfMovesText));
+    infotxt->SetText(Localized(InfoTextOf(continueType)));
     ShowGifts();
     continuePrice = IsFree() ? 0 : PriceOfRow(std::clamp(failCnt, 1, kDearestRow));
     continueGold_Price->SetText(WithThousands(continuePrice));

@@ -5,6 +5,7 @@
 #include "meta/map/stage_item_manager.h"
 #include "meta/options/social_pops.h"
 #include "meta/rewards/result_offers.h"
+#include "meta/rewards/star_reward_box.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "scene/animation/tween.h"
@@ -32,13 +33,17 @@ constexpr float kButtonsAfter = 1;
 constexpr float kButtonFadeSeconds = 1;
 constexpr std::array kFireworkPauses{0.3F, 0.2F, 0.2F};
 
-void ReportToGameServices(int score) {
+void ReportToGameServices(const StageResult& result) {
     GameManager& game = GameManager::Instance();
-    const int stage = StageItemManager::Instance().TotalnowStage + 1;
-    game.GPGS_AchivenmentCompare(AchievementType::Stage, stage);
-    game.GPGS_LeaderBoardUpdate(Leaderboard::Stage, stage);
-    game.GPGS_AchivenmentCompare(AchievementType::Star, game.m_GameData.MyStar);
-    game.GPGS_LeaderBoardUpdate(Leaderboard::Stars, game.m_GameData.MyStar);
+    const int score = result.nowscore;
+    if (result.NewStars() > 0) {
+        game.GPGS_AchivenmentCompare(AchievementType::Star, game.m_GameData.MyStar);
+        game.GPGS_LeaderBoardUpdate(Leaderboard::Stars, game.m_GameData.MyStar);
+    }
+    if (const StageItemManager& list = StageItemManager::Instance(); list.nextplaychk) {
+        game.GPGS_AchivenmentCompare(AchievementType::Stage, list.TotalnowStage + 1);
+        game.GPGS_LeaderBoardUpdate(Leaderboard::Stage, list.TotalnowStage + 1);
+    }
     game.GPGS_AchivenmentCompare(AchievementType::Score, score);
     if (score > game.m_GameData.MyBestScore) {
         game.GPGS_LeaderBoardUpdate(Leaderboard::BestScore, score);
@@ -59,7 +64,7 @@ void GameResultPop::Init() {
         list.stagestarchange = true;
     }
     NextStageSetting();
-    ReportToGameServices(m_Result.nowscore);
+    ReportToGameServices(m_Result);
 
     titletxt->SetText(StageTitle(list.nowplaystage + 1));
     myscore->SetText(LabelText(
@@ -111,6 +116,10 @@ void GameResultPop::PlayExit() {
         AskForInterstitial();
     }
     GetNode().Get<Parent_Pop>().MoveToBottom();
+}
+
+void GameResultPop::OnUpdate() {
+    m_ChestGlow->SetActive(m_StarsToFly == 0 && StarRewardBox::isRewardReady());
 }
 
 void GameResultPop::ResetShow() {

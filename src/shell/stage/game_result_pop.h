@@ -39,6 +39,8 @@ private:
         Ref<UILabel> rewardgoldtxt;
     };
 
+    void OnUpdate() override;
+
     void BuildStar(Node& body, int star);
     void BuildTopBar(Node& body);
     void ResetShow();
@@ -65,6 +67,7 @@ private:
     std::array<StarView, kMostStars> m_Stars;
     std::array<Ref<Node>, 3> m_newscoreeffect;
     Ref<Node> RewardStarEndPosObj;
+    Ref<Node> m_ChestGlow;
     Ref<UIButton> restart;
     Ref<UIButton> nextlevel;
     Ref<UIButton> m_Skip;

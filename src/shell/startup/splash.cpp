@@ -4,11 +4,14 @@
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/sdk/sdks.h"
+#include "platform/storage/preference_store.h"
 #include "platform/strings.h"
 #include "scene/animation/tween.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
+#include "services/native_brige.h"
 #include "shell/popup/ornaments.h"
 #include "shell/startup/temp_app_info.h"
 #include "ui/theme.h"
@@ -114,6 +117,15 @@ void Splash::PreviewATTInfoPopup() {
 
 void Splash::OnClickClose() {
     World::Current().LoadScene(kGameScene);
+}
+
+Routine Splash::CO_GoToThreematch() {
+    co_await Seconds(kLogoHoldSeconds);
+    co_await EndOfFrame();
+    const int answer = static_cast<int>(Native_Brige::Get_IDFA());
+    LogInfo("eIDFA: {}", answer);
+    CurrentPreferences().SetString("eIDFA", std::to_string(answer));
+    CurrentPreferences().Save();
 }
 
 Routine Splash::Co_Show() {

@@ -30,6 +30,8 @@ public:
     // Explains, in the device's language, why a phone is about to ask for the right to track.
     void PreviewATTInfoPopup();
     static void OnClickClose();
+    // Stores the answer to that question.
+    static Routine CO_GoToThreematch();
 
 private:
     void OnStart() override { StartRoutine(Co_Show()); }

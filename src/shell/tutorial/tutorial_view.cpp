@@ -63,11 +63,13 @@ void TutorialView::BuildTalkBox(Action next, Action skip) {
     CharacterRoot = TalkBox->AddChild("CharacterRoot");
     AddCharacter(*CharacterRoot, kWoman, Mood::Talk, {0, 0});
     AddCharacter(*CharacterRoot, kGrandfather, Mood::Talk, {0, 0});
-    AddImage(*TalkBox, "Bubble", "theme/bubble", {0, 0}, kTalkBoxSize);
-    m_Talk = AddParagraph(*TalkBox, "Talk", "", BodyText(30), {0, 8}, kTalkBoxSize - Vec2{56, 52});
-    Btn_Next = AddTextButton(*TalkBox, "tutorial_next", "", Paint::Green, kButtonPlace, std::move(next), kButtonSize);
-    Btn_Skip = AddTextButton(*TalkBox, "tutorial_skip", Localized(kSkipText), Paint::Blue, kButtonPlace,
-                             std::move(skip), kButtonSize);
+    // In front of the character, whose legs would cover the words.
+    Node& front = TalkBox->AddChild("Front", {0, 0}, -1);
+    AddImage(front, "Bubble", "theme/bubble", {0, 0}, kTalkBoxSize);
+    m_Talk = AddParagraph(front, "Talk", "", BodyText(30), {0, 8}, kTalkBoxSize - Vec2{56, 52});
+    Btn_Next = AddTextButton(front, "tutorial_next", "", Paint::Green, kButtonPlace, std::move(next), kButtonSize);
+    Btn_Skip = AddTextButton(front, "tutorial_skip", Localized(kSkipText), Paint::Blue, kButtonPlace, std::move(skip),
+                             kButtonSize);
 }
 
 void TutorialView::Show(const TutorialInfo& page, bool isLast) {

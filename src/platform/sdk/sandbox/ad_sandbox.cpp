@@ -1,5 +1,7 @@
 #include "platform/sdk/sandbox/ad_sandbox.h"
 
+#include "platform/log.h"
+
 namespace vessimor {
 namespace {
 
@@ -84,6 +86,12 @@ void AdSandbox::LoadNative(const std::string& unit, std::function<void(std::opti
 
 void AdSandbox::OpenNative(const std::string& /*unit*/) {
     ShowSheet({SandboxSheet::Kind::InterstitialAd}, [](bool) {});
+}
+
+void AdSandbox::ShowDebugger() {
+    for (const auto& [unit, slot] : m_Slots) {
+        LogWarning("ad sandbox: unit \"{}\" is {}", unit, slot.loaded ? "loaded" : "not loaded");
+    }
 }
 
 void AdSandbox::Report(const std::string& unit, AdEvent event) {

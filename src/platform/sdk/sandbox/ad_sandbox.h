@@ -21,6 +21,7 @@ public:
     void LoadNative(const std::string& unit, std::function<void(std::optional<NativeAd>)> loaded) override;
     void ReportNativeShown(const std::string& unit) override { ReportRevenue(unit); }
     void OpenNative(const std::string& unit) override;
+    void ShowDebugger() override;
 
     // Sends an event to the unit's listener. Tests use it for those that a desktop never has.
     void Report(const std::string& unit, AdEvent event);

@@ -1,0 +1,84 @@
+#include "engine/board/board.h"
+#include "support/game_test.h"
+
+namespace vessimor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MatchScreen : public GameTest {
+protected:
+    // The plain board of the first stage, under a number that decides which items are unlocked.
+    void Start(int stage, Preferences more = {}) {
+        more.insert(more.begin(), {{"MyItem0", "1"}, {"MyItem1", "2"}, {"MyItem2", "3"}});
+        LaunchOnMap(30, std::move(more));
+        GameManager& manager = GameManager::Instance();
+        manager.SetGameState(GAMESTATE::ThreeMatch);
+        manager.GameStart(stage, manager.LoadStage(1));
+        game->Settle();
+    }
+
+    void Begin() {
+        Play({"tap start"});
+        while (Match().Host.tutorial.IsTutorial()) {
+            Play({"back"});
+        }
+    }
+
+    static MatchManager& Match() { return MatchManager::Instance(); }
+};
+
+TEST_F(MatchScreen, EachPaidItemIsSpentAtTheTapAndNothingInterruptsItBeforeItHits) {
+    for (const int item : {0, 1, 2}) {
+        SCOPED_TRACE(item);
+        Start(31);
+        Begin();
+        const int moves = Match().m_CSD.limit_Move;
+        Play({"tap C_Item" + std::to_string(item + 1)});
+        game->Do("tap-cell 4 4");
+        EXPECT_EQ(PlayerData().MyItemCnt.at(item), item);
+        EXPECT_THAT(ReachableButtons(), IsEmpty());
+        for (const char* command : {"back", "pause", "resume", "tap-cell 3 3"}) {
+            game->Do(command);
+        }
+        EXPECT_THAT(Open(), IsEmpty());
+        EXPECT_EQ(Match().GameScore, 0);
+
+        Play({"wait 1"});
+        EXPECT_GT(Match().GameScore, 0);
+        EXPECT_EQ(Match().m_CSD.limit_Move, moves);
+        EXPECT_EQ(PlayerData().MyItemCnt.at(item), item);
+        EXPECT_TRUE(GameManager::Instance().m_isTouch);
+    }
+}
+
+TEST_F(MatchScreen, AnItemThatIsLockedPutBackOrOutOfStockSpendsNothing) {
+    Start(18);
+    Begin();
+    Play({"tap C_Item3", "tap-cell 4 4", "tap C_Item2", "tap C_Item2", "tap-cell 6 6"});
+    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(1, 2, 3));
+    EXPECT_TRUE(PlayerData().ItemTutorial2);
+
+    Play({"tap C_Item2", "tap C_Item1", "tap-cell 4 4", "tap C_Item1"});
+    EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(0, 2, 3));
+    EXPECT_EQ(Open(), Dialogs{Popup::ItemBuy});
+}
+
+TEST_F(MatchScreen, OnlyAWatchedVideoAddsThreeMoves) {
+    Start(31);
+    const int moves = Match().m_CSD.limit_Move;
+    Play({"tap extra_moves", "tap sandbox_cancel", "wait 5"});
+    EXPECT_EQ(Open(), Dialogs{Popup::Mission});
+    EXPECT_EQ(Match().m_CSD.limit_Move, moves);
+
+    Play({"tap extra_moves", "wait 4", "tap sandbox_accept", "wait 2"});
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_EQ(Match().m_CSD.limit_Move, moves + 3);
+    EXPECT_THAT(VisibleTexts(), Contains(std::to_string(moves + 3)));
+}
+
+} // namespace
+
+} // namespace vessimor
