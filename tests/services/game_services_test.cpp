@@ -117,7 +117,11 @@ TEST_F(GameServicesTest, AClearedStageReachesTheLaddersAndTheLeaderboards) {
     Play({"stage 12"});
     MatchManager::Instance().GameScore = 23456;
     Play({"dialog 18"});
-    EXPECT_EQ(PlayerData().AcvStageIndex + PlayerData().AcvStarIndex + PlayerData().AcvScoreIndex, 3);
+    EXPECT_EQ(PlayerData().AcvStarIndex + PlayerData().AcvScoreIndex, 2);
+    // Only the frontier stage counts as progress.
+    EXPECT_EQ(PlayerData().AcvStageIndex, 0);
+    Play({"stage 13", "dialog 18"});
+    EXPECT_EQ(PlayerData().AcvStageIndex, 1);
     EXPECT_EQ(PlayerData().MyBestScore, 23456);
     GPGS_Manager::ShowLeaderboardUI();
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"23,456", "13"}));
