@@ -140,6 +140,18 @@ TEST_F(Creatures, AGhostBurstsItsPartnerAndMakesBombsOfFreeJewels) {
     EXPECT_FALSE(Cell(0, 0).m_Item);
 }
 
+TEST_F(Creatures, AGhostLeavesAReservedJewelAlone) {
+    StartStill("ghost ~ r ~ y");
+    Cell(2, 0).Reserve();
+    AbilityManager::Instance().Hammer(Cell(0, 0));
+    while (AbilityManager::Instance().IsBusy()) {
+        game.GetWorld().Step();
+    }
+    Cell(2, 0).Release();
+    FinishTurn();
+    ExpectBoard("_ ~ r ~ _");
+}
+
 TEST_F(Creatures, ALonePieceAmongMonstersMakesNoSpecialPiece) {
     StartStill("r+monster r+monster r+monster r");
     Cell(3, 0).m_MatchingCheck = true;

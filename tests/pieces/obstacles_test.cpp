@@ -209,6 +209,16 @@ TEST_F(Obstacles, ATimeBombFailsTheStageAtZero) {
     EXPECT_EQ(MissionManager::Instance().m_FailType, FailType::TimeBombOver);
 }
 
+TEST_F(Obstacles, ATimeBombAtZeroFailsTheStageEvenIfItThenBursts) {
+    Stage stage = DrawStage("r+timer r y+chameleon");
+    stage.appearColor = {true, true};
+    stage.TimeBomb_FirstCount = 1;
+    StartStill(stage);
+    PassMove();
+    ExpectBoard("_ _ _");
+    EXPECT_EQ(MissionManager::Instance().m_FailType, FailType::TimeBombOver);
+}
+
 TEST_F(Obstacles, ABeltCarriesItsPiecesRoundUnlessItIsBroken) {
     Stage stage = DrawStage("r _ / r+timer y");
     LayRoute(stage, PanelType::ConveyerBelt, WalkPath("a1-b1-b2-a2"));

@@ -3,6 +3,7 @@
 #include "engine/match/match_manager.h"
 #include "engine/match_services.h"
 #include "pieces/piece_motion.h"
+#include "presentation/effects/effect_colors.h"
 #include "presentation/effects/effect_manager.h"
 #include "scene/animation/tween.h"
 #include "scene/drawing/sprite_renderer.h"
@@ -12,6 +13,17 @@ namespace {
 
 constexpr float kRingPulse = 0.92F;
 constexpr float kRingPulseSeconds = 0.9F;
+
+// Each bubble has its own pace, so that they never line up for long.
+struct Bubble {
+    float x;
+    float size;
+    float riseSeconds;
+};
+
+constexpr std::array<Bubble, 3> kBubbles = {{{-0.09F, 0.1F, 1.7F}, {0.01F, 0.13F, 2.3F}, {0.1F, 0.08F, 1.3F}}};
+constexpr float kBubbleReach = 0.15F; // below and above the centre
+constexpr float kBubbleDepth = -0.01F;
 
 constexpr float kPointerDepth = -0.6F; // over the piece
 constexpr float kVanishSeconds = 0.48F;
@@ -39,9 +51,30 @@ void CrackerPanel::Brust(Board* arroundRoot, HitReport Complete) {
     Complete(breaks, *this);
 }
 
+void RingPanel::BuildLook() {
+    BubbleEffect = GetNode().AddChild("Bubbles", {0, 0}, kBubbleDepth);
+    for (std::size_t i = 0; i < kBubbles.size(); ++i) {
+        AddSprite(*BubbleEffect, std::to_string(i), "fx/bubble").SetSize(Vec2{kBubbles[i].size});
+    }
+}
+
+void RingPanel::BubbleStart() {
+    for (std::size_t i = 0; i < kBubbles.size(); ++i) {
+        Node& bubble = *BubbleEffect->Find(std::to_string(i));
+        bubble.Get<SpriteRenderer>().SetColor(Lerp(ColorsOf(m_Color)->shine, kWhite, 0.5F));
+        bubble.SetLocalXY({kBubbles[i].x, -kBubbleReach});
+        bubble.SetAlpha(0);
+        const float seconds = kBubbles[i].riseSeconds;
+        TweenLocalMoveY(bubble, kBubbleReach, seconds).SetEase(Ease::Linear).Repeat(kEndless).Play();
+        TweenAlpha(bubble, 1, seconds / 2).Yoyo(kEndless).Play();
+    }
+}
+
 void RingPanel::Init(Board& board, const PanelData& data) {
     ColoredPanel::Init(board, data);
+    BubbleEffect->SetActive(ShowsDecoration());
     if (ShowsDecoration()) {
+        BubbleStart();
         TweenScale(GetNode(), kRingPulse, kRingPulseSeconds).SetEase(Ease::InOutSine).Yoyo(kEndless).Play();
     }
 }

@@ -29,8 +29,12 @@ public:
     void Init(Board& board, const PanelData& data) override;
 
 private:
+    void BuildLook() override;
+    void BubbleStart();
     bool Accepts(const Board* feeder) const;
     static Routine Co_Pull(Ref<RingPanel> ring, Ref<Board> feeder);
+
+    Ref<Node> BubbleEffect;
 };
 
 // Gives the piece that stands on it another colour after every move.

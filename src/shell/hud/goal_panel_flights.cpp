@@ -7,6 +7,7 @@
 #include "scene/drawing/camera.h"
 #include "shell/hud/goal_item.h"
 #include "shell/hud/hud_bursts.h"
+#include "shell/hud/stele_mission.h"
 #include "ui/layout.h"
 #include "ui/ui_sprite.h"
 
@@ -32,6 +33,7 @@ constexpr float kCreatureLift = 0.05F * kHalfCanvas;
 constexpr float kPulseSeconds = 0.2F;
 
 const Template PF_GetMissionItem{"PF_GetMissionItem", [](Node& node) { node.Add<UISprite>(); }};
+const Template PF_GetMissionStele{"PF_GetMissionStele", SteleMission::Build};
 
 void Show(Node& flyer, const std::string& sprite, Vec2 box) {
     auto& picture = flyer.Get<UISprite>();
@@ -41,6 +43,11 @@ void Show(Node& flyer, const std::string& sprite, Vec2 box) {
 
 void Swell(Node& flyer) {
     TweenScale(flyer, 1.5F, kPulseSeconds).Yoyo(2).Play();
+}
+
+void BreakOpen(Node& stele) {
+    stele.Get<SteleMission>().ShowRotObj();
+    PlayBurst(HudBurst::StelePieces, *stele.Parent(), stele.Position());
 }
 
 // A lizard or a crow swells where it stands, then makes straight for its slot.
@@ -78,7 +85,8 @@ void GoalPanel::GetMissionItemAnim_Stele(const GoalFlight& flight, Action arrive
 
 Node& GoalPanel::Launch(const Flight& flight) {
     ++m_ListGoalItem.at(flight.slot).MissionCount;
-    Node& flyer = ObjectPool::Instance().GetObject(PF_GetMissionItem, *m_FlightRoot);
+    const Template& look = flight.steleType != 0 ? PF_GetMissionStele : PF_GetMissionItem;
+    Node& flyer = ObjectPool::Instance().GetObject(look, *m_FlightRoot);
     KillTweens(flyer);
     const Ref<Camera> uiCamera = GetNode().FindInParents<Camera>();
     flyer.SetPosition({uiCamera->PointOver(*m_MatchCamera, Vec2(flight.from)), 0});
@@ -141,7 +149,7 @@ Routine GoalPanel::Co_FlyStele(Flight flight) {
         .Append(TweenRotate(*stele, 10, 0.1F).Yoyo(6).SetEase(Ease::Linear))
         .Append(TweenRotate(*stele, 0, 0.1F))
         .Insert(0.4F, TweenScale(*stele, 3, 0.3F))
-        .CallAt(0.4F, [stele] { PlayBurst(HudBurst::StelePieces, *stele->Parent(), stele->Position()); })
+        .CallAt(0.4F, [stele] { BreakOpen(*stele); })
         .Play();
     if (flight.pulse) {
         TweenScale(*stele, 1.2F, kPulseSeconds).Play();
