@@ -2,6 +2,7 @@
 #include "engine/board/match_search.h"
 #include "platform/random.h"
 #include "scene/drawing/camera.h"
+#include "shell/hud/stele_mission.h"
 #include "shell/stage/game_continue_pop.h"
 #include "shell/stage/game_start_pop.h"
 #include "shell/wallet.h"
@@ -60,6 +61,24 @@ protected:
         return first > last ? 0 : PriceOfRow(6 + first) + StarGold(first + 1, last);
     }
 };
+
+TEST_F(StageFlow, AFoundSteleShinesOnlyOnceItHasBrokenOpen) {
+    LaunchOnMap(30);
+    StartFromMap();
+    const auto shines = [this] {
+        return game->GetWorld().SceneRoot().FindInChildren<SteleMission>()->GetNode().Find("Rays")->IsActive();
+    };
+    // The second flight takes the first one's picture from the pool.
+    for (int flights = 1, arrivals = 0; flights <= 2; ++flights) {
+        MatchManager::Instance().Host.hud.FlyToGoal({.kind = MissionKind::Stele, .steleType = 3}, [&] { ++arrivals; });
+        game->Wait(0.2F);
+        EXPECT_FALSE(shines());
+        game->Wait(0.5F);
+        EXPECT_TRUE(shines());
+        game->Wait(3);
+        EXPECT_EQ(arrivals, flights);
+    }
+}
 
 TEST_F(StageFlow, PlayGoesOnAfterAShuffle) {
     LaunchOnMap(30);

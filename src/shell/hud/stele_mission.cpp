@@ -6,7 +6,7 @@
 namespace vessimor {
 namespace {
 
-constexpr Vec2 kRaysSize{170, 170};
+constexpr Vec2 kRaysSize{240, 240};
 constexpr Color kRaysColor = Rgb(0xFFE27A);
 constexpr float kRaysDepth = 0.1F; // behind the picture
 constexpr float kRaysSpeed = 90;   // degrees a second
