@@ -50,9 +50,11 @@ protected:
     }
 
     // Takes the free continue as often as it is needed.
-    void PlayToResult() {
+    void PlayToResult(int& continues) {
         for (SwipeUntilADialogOpens(); Open() == Dialogs{Popup::Continue}; SwipeUntilADialogOpens()) {
             Play({"tap continue"});
+            EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
+            ++continues;
         }
         ASSERT_EQ(Open(), Dialogs{Popup::GameResult});
     }
@@ -95,19 +97,18 @@ TEST_F(StageFlow, PlayGoesOnAfterAShuffle) {
 TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
     Launch();
     EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(2, 2, 2));
-    for (int stage = 1; stage <= 3; ++stage) {
-        ASSERT_EQ(MatchManager::Instance().m_StageIndex, stage);
+    // Careless swipes run out of moves before long.
+    int cleared = 0;
+    for (int continues = 0; cleared < 3 || continues == 0; ++cleared) {
+        ASSERT_LT(cleared, 9);
+        ASSERT_EQ(MatchManager::Instance().m_StageIndex, cleared + 1);
         Begin();
-        PlayToResult();
+        PlayToResult(continues);
         Play({"tap next"});
         ASSERT_EQ(Screen(), GAMESTATE::ThreeMatch);
         Play({"tap play"});
     }
     Begin();
-    MatchManager::Instance().m_CSD.limit_Move = 1;
-    SwipeUntilADialogOpens();
-    Play({"tap continue"});
-    EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move, 5);
     Play({"tap pause", "tap resume", "back", "tap quit"});
     ASSERT_EQ(Open(), Dialogs{Popup::Package});
     Play({"back"});
@@ -125,9 +126,9 @@ TEST_F(StageFlow, ANewPlayerGetsThroughThreeStagesAndFindsThemAgain) {
     EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
     EXPECT_EQ(PlayerData().MyGold, gold);
     EXPECT_EQ(PlayerData().MyStar, stars);
-    EXPECT_EQ(Map().GetStageClearState(2), StageClearState::Completed);
-    EXPECT_EQ(Map().GetStageClearState(3), StageClearState::Playable);
-    EXPECT_EQ(Map().GetStageClearState(4), StageClearState::Inaccessible);
+    EXPECT_EQ(Map().GetStageClearState(cleared - 1), StageClearState::Completed);
+    EXPECT_EQ(Map().GetStageClearState(cleared), StageClearState::Playable);
+    EXPECT_EQ(Map().GetStageClearState(cleared + 1), StageClearState::Inaccessible);
 }
 
 TEST_F(StageFlow, AFailedFirstStageEndsOnTheMapUncleared) {

@@ -25,7 +25,10 @@ double SecondsToFirstFrame() {
 double SecondsToPlayable() {
     double waited = 0;
     const double worked = CpuSeconds([&waited] {
-        Playtest game({.preferences = {{"GamePalyFirst", "False"}, {"CurrentStage", "150"}}});
+        // Today's gift has been taken; otherwise its dialog slides in over the finished map, for 0.6 s more.
+        Playtest game(
+            {.preferences = {
+                 {"GamePalyFirst", "False"}, {"CurrentStage", "150"}, {"DailyMonth", "1"}, {"HotTimeDay", "5"}}});
         DrawFrame(game);
         game.WaitUntil([&game] { return game.GetWorld().SceneName() == "Threematch"; });
         game.GetWorld().Step();

@@ -26,7 +26,7 @@ constexpr float kTalkBoxFromX = -700;
 constexpr float kTalkBoxToX = -750;
 constexpr float kSlideInSeconds = 0.15F;
 constexpr float kSlideOutSeconds = 0.3F;
-constexpr Vec2 kButtonPlace{120, -110};
+constexpr Vec2 kButtonPlace{120, -88};
 constexpr Vec2 kButtonSize{210, 76};
 
 constexpr Vec2 kCharacterPlace{190, -15};
