@@ -1,17 +1,21 @@
+#include "core/shapes.h"
 #include "data/data_manager.h"
 #include "editor/editor_manager.h"
 #include "editor/grid/e_board.h"
 #include "editor/record/stage_edits.h"
+#include "engine/match/match_manager.h"
+#include "harness/playtest.h"
 #include "harness/pointer.h"
+#include "platform/current.h"
 #include "platform/files.h"
 #include "platform/input/input_event.h"
 #include "scene/drawing/camera.h"
 #include "support/temp_folder.h"
-#include "support/world_test.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 namespace vessimor {
 namespace {
@@ -22,17 +26,31 @@ using enum PanelType;
 
 constexpr int kUnusedStage = 9000;
 
+std::vector<int> ShippedStages() {
+    std::vector<int> numbers;
+    for (const auto& file : std::filesystem::directory_iterator(CurrentFiles().ResourcePath("Data/Stage"))) {
+        if (file.is_regular_file()) {
+            numbers.push_back(std::stoi(file.path().stem().string()));
+        }
+    }
+    return numbers;
+}
+
 // The editor writes under the current directory.
-class EditorTest : public WorldTest {
+class EditorTest : public testing::Test {
 protected:
     void SetUp() override { std::filesystem::current_path(m_Folder.Path()); }
     void TearDown() override { std::filesystem::current_path(m_Before); }
 
     void Open(int stage = kUnusedStage) {
-        EditorSession::Current = EditorSession{stage};
-        world.AddScene({std::string(kEditorScene), BuildEditorScene});
-        world.LoadScene(std::string(kEditorScene));
-        Step(2);
+        game.reset();
+        game = std::make_unique<Playtest>(PlaytestOptions{.editorStage = stage});
+        game->Settle();
+    }
+
+    void Play(const std::string& command) const {
+        game->Do(command);
+        game->Settle();
     }
 
     static Stage& Record() { return EditorManager::Get().Record(); }
@@ -81,6 +99,8 @@ protected:
         Paint("Drop_L", {40});
     }
 
+    std::unique_ptr<Playtest> game;
+
 private:
     TempFolder m_Folder;
     std::filesystem::path m_Before = std::filesystem::current_path();
@@ -109,6 +129,79 @@ TEST_F(EditorTest, WhatIsPaintedIsSavedAndComesBack) {
     EXPECT_TRUE(painted.isUseGravity && painted.KeySpawnLine[4] && painted.focus == std::vector{80});
     Open();
     EXPECT_EQ(Record(), painted);
+}
+
+TEST_F(EditorTest, ACampaignStageIsPaintedSavedPlayedAndEditedAgain) {
+    constexpr int kStage = 150;
+    Open(kStage);
+    const Stage shipped = Record();
+    Paint("Default_Full", {0, 1, 10, 9});
+    PaintSampler();
+    Paint("Donut", {41});
+    Tap("save");
+    const Stage painted = Record();
+    EXPECT_EQ(painted.missionInfo, shipped.missionInfo);
+
+    Open(kStage);
+    EXPECT_EQ(Record(), painted);
+    Play("tap play");
+    Play("tap start");
+    const Stage& played = MatchManager::Instance().m_CSD;
+    EXPECT_EQ(played.panels, painted.panels);
+    EXPECT_EQ(played.items[41], ItemType::Donut);
+    Play("autoplay");
+    EXPECT_LT(played.limit_Move, painted.limit_Move);
+
+    Play(fmt::format("stage {}", kStage));
+    Play("tap start");
+    Play("tap Button_Editor");
+    EXPECT_EQ(Record(), painted);
+}
+
+TEST_F(EditorTest, EveryShippedStageSurvivesASaveFourTurnsAndTwoFlips) {
+    Open();
+    ASSERT_GT(ShippedStages().size(), 292U);
+    for (const int number : ShippedStages()) {
+        SCOPED_TRACE(number);
+        Stage expected = DataManager::LoadStage(number).value();
+        if (expected.DropDirs.empty()) {
+            expected.CreateGravity();
+        }
+        EditorSession::Current = EditorSession{number};
+        GoToEditor();
+        game->Wait(0.05F);
+        ASSERT_TRUE(EditorManager::Get().SaveStage());
+        EXPECT_EQ(Saved(number), expected);
+
+        for (const auto& [edit, times] : {std::pair{&TurnStage, 4}, std::pair{&FlipStage, 2}}) {
+            for (int time = 0; time < times; ++time) {
+                edit(Record());
+            }
+            EXPECT_EQ(Record(), expected) << times;
+        }
+    }
+}
+
+TEST_F(EditorTest, ThePaletteHoldsWhateverTheShippedStagesUse) {
+    Open();
+    std::set<std::string> missing;
+    for (const int number : ShippedStages()) {
+        const Stage stage = DataManager::LoadStage(number).value();
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (stage.items[cell] != ItemType::None) {
+                missing.insert(NameOf(ItemComp{stage.items[cell], stage.colors[cell]}));
+            }
+            for (const PanelData& layer : stage.panels[cell].listinfo) {
+                missing.insert(NameOf(PanelComp{FirstQuarterOf(layer.paneltype).value_or(layer.paneltype), layer.defence}));
+            }
+        }
+    }
+    for (const std::vector<Comp>& group : PaletteGroups()) {
+        for (const Comp& entry : group) {
+            missing.erase(NameOf(entry));
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(EditorTest, ACellKeepsOnlyWhatMayShareIt) {
