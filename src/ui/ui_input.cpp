@@ -16,6 +16,11 @@ void UIInput::SetText(std::string text) {
     m_Text = std::move(text);
 }
 
+void UIInput::Clear() {
+    m_Text.clear();
+    DropFocus();
+}
+
 void UIInput::OnCreate() {
     CurrentInput().OnText.Subscribe(*this, [this](const std::string& typed) { Type(typed); });
 }
@@ -34,7 +39,7 @@ void UIInput::OnUpdate() {
     }
 }
 
-void UIInput::OnDisable() {
+void UIInput::DropFocus() const {
     if (HasFocus()) {
         m_Focused = nullptr;
     }

@@ -18,6 +18,10 @@ public:
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text);
+    // Empties the field and takes the keyboard from it.
+    void Clear();
+    // It shows neither text nor a cursor, so a prompt may stand in it.
+    bool IsBlank() const { return m_Text.empty() && !HasFocus(); }
 
     // While true, key presses are meant for a field and not for shortcuts.
     static bool IsTyping() { return static_cast<bool>(*m_Focused); }
@@ -27,9 +31,10 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnDisable() override { DropFocus(); }
 
     bool HasFocus() const { return *m_Focused == this; }
+    void DropFocus() const;
     void Type(const std::string& typed);
     void EraseLast();
 

@@ -192,7 +192,8 @@ TEST_F(EditorTest, ThePaletteHoldsWhateverTheShippedStagesUse) {
                 missing.insert(NameOf(ItemComp{stage.items[cell], stage.colors[cell]}));
             }
             for (const PanelData& layer : stage.panels[cell].listinfo) {
-                missing.insert(NameOf(PanelComp{FirstQuarterOf(layer.paneltype).value_or(layer.paneltype), layer.defence}));
+                missing.insert(
+                    NameOf(PanelComp{FirstQuarterOf(layer.paneltype).value_or(layer.paneltype), layer.defence}));
             }
         }
     }

@@ -28,7 +28,7 @@ protected:
 
     void OpenStore() {
         CurrentSdks().store.Initialize(
-            {{"gold", "0.99"}},
+            {{"gold", "0.99", "Gold"}},
             {[](bool) {}, [this](const Store::Purchase& paid) { delivered.push_back(paid.transactionId); },
              [this](const std::string&, const std::string&) { ++refusals; }});
         Settle();

@@ -3,6 +3,7 @@
 #include "platform/crypto/crypto.h"
 #include "platform/network/network.h"
 #include "platform/settings.h"
+#include "scene/input/input.h"
 #include "services/native_brige.h"
 #include "services/server/encrypt.h"
 #include "services/server/net_work_manager.h"
@@ -131,10 +132,18 @@ TEST_F(ServerTest, ACouponPaysOnlyWithSuccess) {
 TEST_F(ServerTest, TheOptionsShowARefusalAndCloseOnAGoodCoupon) {
     Play({"dialog 1"});
     Expect({Sealed(R"({"detail":2})"), Sealed(kGoodCoupon)});
-    Client().Req_confirmCoupon("used");
+    const auto type = [this](const std::string& code) {
+        Play({"tap coupon"});
+        CurrentInput().Queue({.type = InputEvent::Type::Text, .text = code});
+    };
+    Play({"tap redeem"});
+    EXPECT_THAT(VisibleTexts(), Contains(TextOf(181)));
+    type("used");
+    Play({"tap redeem"});
     EXPECT_THAT(VisibleTexts(), Contains(TextOf(189)));
-    Client().Req_confirmCoupon("fresh");
-    game->Settle();
+    type("fresh");
+    Play({"key Return"});
+    EXPECT_THAT(Heard().at(1).json, testing::HasSubstr(R"("coupon":"fresh")"));
     EXPECT_EQ(Open(), Dialogs{});
     EXPECT_THAT(VisibleTexts(), Contains("1,500"));
 }

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/sdk/sdks.h"
 #include "platform/settings.h"
+#include "platform/strings.h"
 #include "services/game_services/facebook_manager.h"
 #include "services/game_services/gpgs_manager.h"
 #include "services/native_brige.h"
@@ -24,11 +25,13 @@ constexpr int kOptionsText = 19;
 constexpr int kNotificationsText = 20;
 constexpr int kHowToPlayText = 21;
 constexpr int kSupportText = 22;
+constexpr int kCouponText = 181;
 constexpr int kLanguageText = 184;
 constexpr int kAskToSaveText = 191;
 constexpr int kAskToLoadText = 194;
 constexpr int kSaveText = 1120;
 constexpr int kLoadText = 1121;
+constexpr std::size_t kMostCouponBytes = 32;
 
 struct Link {
     const char* name; // of the button, and of its address among the settings
@@ -86,15 +89,40 @@ void AskAboutCloud(int question, GPGS_Manager::SaveGameType type) {
 } // namespace
 
 void OptionPop::Build() {
-    const DialogView view = BuildDialog<Parent_Pop>(*this, Localized(kOptionsText), {604, 820});
-    AddSwitches(view.body);
-    AddMenu(view.body);
-    AddLinks(view.body);
+    const DialogView view = BuildDialog<Parent_Pop>(*this, Localized(kOptionsText), {604, 890});
+    Node& rows = view.body.AddChild("Rows", {0, 35});
+    AddSwitches(rows);
+    AddMenu(rows);
+    AddLinks(rows);
+    AddCouponField(rows);
     const LabelText user([id = Native_Brige::GetUUID()] { return "USER ID : " + id; });
-    AddLabel(view.body, "userID", user, BodyText(20), {0, -326}, 520);
-    lb_InputField = AddLabel(view.body, "Coupon", "", OutlinedText(26), view.foot - Vec2{0, 70}, 560);
-    NetWorkManager::Instance().OnCouponRefused.Subscribe(*this,
-                                                         [this](int text) { lb_InputField->SetText(Localized(text)); });
+    AddLabel(rows, "userID", user, BodyText(20), {0, -396}, 520);
+}
+
+void OptionPop::Init() {
+    optionchk();
+    PromptForCoupon(kCouponText);
+}
+
+void OptionPop::AddCouponField(Node& body) {
+    constexpr Vec2 kPlace{-66, -326};
+    m_Coupon = AddTextField(body, "coupon", kPlace, {390, 64}, UIInput::Accepts::Anything, kMostCouponBytes);
+    m_Coupon->OnSubmit.Subscribe(*this, [this] { SendCoupon(); });
+    lb_InputField = AddLabel(body, "CouponPrompt", "", BodyText(23), kPlace, 360);
+    AddTextButton(body, "redeem", Localized(kOkText), Paint::Green, {200, kPlace.y}, [this] { SendCoupon(); },
+                  {126, 70});
+    NetWorkManager::Instance().OnCouponRefused.Subscribe(*this, [this](int text) { PromptForCoupon(text); });
+}
+
+void OptionPop::SendCoupon() const {
+    if (const std::string code(Trim(m_Coupon->Text())); !code.empty()) {
+        NetWorkManager::Instance().Req_confirmCoupon(code);
+    }
+}
+
+void OptionPop::PromptForCoupon(int text) const {
+    m_Coupon->Clear();
+    lb_InputField->SetText(LabelText([field = m_Coupon, text] { return field->IsBlank() ? TextOf(text) : ""; }));
 }
 
 void OptionPop::AddSwitches(Node& body) {
@@ -106,7 +134,6 @@ void OptionPop::AddSwitches(Node& body) {
 }
 
 void OptionPop::optionchk() const {
-    lb_InputField->SetText("");
     chkbox->SetOn(PlayerData().Notification == 1);
 }
 

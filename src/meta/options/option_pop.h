@@ -8,13 +8,14 @@
 namespace vessimor {
 
 class UIButton;
+class UIInput;
 class UILabel;
 class UIToggle;
 
 class OptionPop : public BackClickPop {
 public:
     void Build();
-    void Init() override { optionchk(); }
+    void Init() override;
     void OnUncovered() override { Init(); }
     void BackButtonClick() override;
 
@@ -32,9 +33,14 @@ public:
 private:
     void optionchk() const;
     void AddSwitches(Node& body);
+    void AddCouponField(Node& body);
+    void SendCoupon() const;
+    // Empties the coupon field and shows that text in it until the player types again.
+    void PromptForCoupon(int text) const;
 
     Ref<UIToggle> chkbox;
-    Ref<UILabel> lb_InputField; // why a coupon was refused
+    Ref<UIInput> m_Coupon;
+    Ref<UILabel> lb_InputField;
 };
 
 // A button's script that shows an object.

@@ -13,6 +13,7 @@ public:
     struct Product {
         std::string id;
         std::string listPrice; // In dollars, such as "0.99", for a store that has no prices of its own.
+        std::string title;     // What such a store calls it.
     };
 
     struct Purchase {

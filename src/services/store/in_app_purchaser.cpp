@@ -28,24 +28,25 @@ struct CatalogueRow {
     std::string_view id;
     ProductKind kind;
     std::string_view listPrice;
+    std::string_view title;
 };
 
 constexpr auto kCatalogue = std::to_array<CatalogueRow>({
-    {"gold_2000", ProductKind::gold_1, "0.99"},
-    {"gold_10000", ProductKind::gold_2, "3.99"},
-    {"gold_30000", ProductKind::gold_3, "9.99"},
-    {"gold_70000", ProductKind::gold_4, "19.99"},
-    {"gold_200000", ProductKind::gold_5, "49.99"},
-    {"gold_500000", ProductKind::gold_6, "99.99"},
-    {"gold_bank", ProductKind::bank, "2.99"},
-    {"ads_3300", ProductKind::free_ads, "2.99"},
-    {"starter_package", ProductKind::package_1, "2.99"},
-    {"package1set", ProductKind::package_2, "5.99"},
-    {"package2set", ProductKind::package_3, "11.99"},
-    {"package3set", ProductKind::package_4, "23.99"},
-    {"package4set", ProductKind::package_5, "39.99"},
-    {"package5set", ProductKind::package_6, "64.99"},
-    {"package6set", ProductKind::package_7, "99.99"},
+    {"gold_2000", ProductKind::gold_1, "0.99", "Handful of Gold"},
+    {"gold_10000", ProductKind::gold_2, "3.99", "Pouch of Gold"},
+    {"gold_30000", ProductKind::gold_3, "9.99", "Sack of Gold"},
+    {"gold_70000", ProductKind::gold_4, "19.99", "Barrel of Gold"},
+    {"gold_200000", ProductKind::gold_5, "49.99", "Chest of Gold"},
+    {"gold_500000", ProductKind::gold_6, "99.99", "Vault of Gold"},
+    {"gold_bank", ProductKind::bank, "2.99", "Piggy Bank"},
+    {"ads_3300", ProductKind::free_ads, "2.99", "Remove Ads"},
+    {"starter_package", ProductKind::package_1, "2.99", "Starter Pack"},
+    {"package1set", ProductKind::package_2, "5.99", "Special Pack 1"},
+    {"package2set", ProductKind::package_3, "11.99", "Special Pack 2"},
+    {"package3set", ProductKind::package_4, "23.99", "Special Pack 3"},
+    {"package4set", ProductKind::package_5, "39.99", "Special Pack 4"},
+    {"package5set", ProductKind::package_6, "64.99", "Special Pack 5"},
+    {"package6set", ProductKind::package_7, "99.99", "Special Pack 6"},
 });
 
 // The other store's name for the removal of ads.
@@ -113,7 +114,7 @@ void InAppPurchaser::InitializePurchasing() {
     std::vector<Store::Product> products;
     products.reserve(kCatalogue.size());
     for (const CatalogueRow& row : kCatalogue) {
-        products.push_back({std::string(row.id), std::string(row.listPrice)});
+        products.push_back({std::string(row.id), std::string(row.listPrice), std::string(row.title)});
     }
     const auto initialized = [this](bool ready) {
         m_IsInitialized = ready;

@@ -3,6 +3,8 @@
 #include "platform/crypto/crypto.h"
 #include "platform/strings.h"
 
+#include <algorithm>
+
 namespace vessimor {
 namespace {
 
@@ -42,7 +44,8 @@ void StoreSandbox::Buy(const std::string& productId) {
         Refuse(productId, "the product is not available");
         return;
     }
-    ShowSheet({SandboxSheet::Kind::Purchase, {{productId, *price}}}, [this, productId](bool accepted) {
+    const std::string& title = std::ranges::find(m_Products, productId, &Product::id)->title;
+    ShowSheet({SandboxSheet::Kind::Purchase, {{title, *price}}}, [this, productId](bool accepted) {
         if (accepted) {
             Pay(productId);
         } else {
