@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace vessimor {
 namespace {
@@ -198,20 +197,6 @@ std::string PanelSpriteName(PanelType type, int defence) {
     }
     const auto color = static_cast<ColorType>(defence);
     return BoardSprite(kind->sprite, type == PanelType::Cracker && !IsRealColor(color) ? "random" : ColorName(color));
-}
-
-std::string GoalSpriteName(MissionKind kind) {
-    if (kind == MissionKind::None) {
-        return {};
-    }
-    std::string name = "goal";
-    for (const char letter : EnumName(kind)) {
-        if (std::isupper(letter) != 0 && name.back() != '_') {
-            name += '_';
-        }
-        name += static_cast<char>(std::tolower(letter));
-    }
-    return "board/" + name;
 }
 
 } // namespace vessimor

@@ -103,6 +103,5 @@ std::string_view ColorName(ColorType color);
 // Full sprite names; "" where there is nothing to show. A defence beyond the pictures takes the nearest one.
 std::string ItemSpriteName(ItemType type, ColorType color);
 std::string PanelSpriteName(PanelType type, int defence);
-std::string GoalSpriteName(MissionKind kind);
 
 } // namespace vessimor

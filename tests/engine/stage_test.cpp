@@ -5,6 +5,7 @@
 #include "platform/graphics/sprite.h"
 #include "scene/drawing/camera.h"
 #include "scene/input/input.h"
+#include "shell/hud/goal_item.h"
 
 #include <set>
 
@@ -174,7 +175,7 @@ TEST_F(StagePlay, EveryKindAndGoalHasItsPictures) {
         }
     }
     for (const MissionKind kind : EnumValues<MissionKind>()) {
-        FindSprite(GoalSpriteName(kind));
+        FindSprite(GoalItem::GetMissionSpriteName(kind));
     }
 }
 

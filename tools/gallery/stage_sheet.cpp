@@ -4,6 +4,7 @@
 #include "core/kinds.h"
 #include "core/route_info.h"
 #include "scene/drawing/camera.h"
+#include "shell/hud/goal_item.h"
 #include "stages/campaign.h"
 #include "stages/stage_survey.h"
 #include "ui/theme.h"
@@ -56,7 +57,7 @@ void AddHeading(Node& frame, int number, const Stage& stage) {
     const float y = 4.7F * kCell;
     AddLabel(frame, "Number", std::to_string(number), BodyText(96, TextAlign::Left), {-4.5F * kCell, y});
     for (float x = 4 * kCell; const MissionInfo& goal : stage.missionInfo) {
-        AddImage(frame, "Goal", GoalSpriteName(goal.kind), {x, y}).FitInto(Vec2{88});
+        AddImage(frame, "Goal", GoalItem::GetMissionSpriteName(goal.kind), {x, y}).FitInto(Vec2{88});
         x -= 96;
     }
 }

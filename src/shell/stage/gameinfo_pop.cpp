@@ -23,7 +23,7 @@ struct Page {
 };
 
 constexpr auto kPages = std::to_array<Page>({
-    {"bgRy/RRpg/ybgp", "board/goal_red"},
+    {"bgRy/RRpg/ybgp", "goal/item_01"},
     {"ygBp/BBrB/gpyr", "board/line_y_blue"},
     {"Gyr/Gpb/GGG", "board/bomb_green"},
     {"PPP/rPy/gPb", "board/line_c_purple"},
