@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vessimor {
 namespace {
@@ -29,12 +31,23 @@ bool Report(const std::string& name, const Entry& entry) {
     return within && sound;
 }
 
+// In a process of its own, so that no measure finds caches warmed or memory claimed by another.
+bool ReportApart(const std::string& name, const Entry& entry) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::exit(Report(name, entry) ? 0 : 1);
+    }
+    int status = 1;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
 int Run(std::string_view filter) {
     fmt::print("{:<60} {:>10}  limit\n", "measure", "value");
     bool passed = true;
     for (const auto& [name, entry] : Entries()) {
         if (name.find(filter) != std::string::npos) {
-            passed = Report(name, entry) && passed;
+            passed = ReportApart(name, entry) && passed;
         }
     }
     return passed ? 0 : 1;

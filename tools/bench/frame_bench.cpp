@@ -1,0 +1,193 @@
+// The cost of the game's worst frames. Those drawn in a window need a display; `make bench` provides a virtual one.
+#include "bench/bench.h"
+
+#include "engine/match/match_manager.h"
+#include "harness/playtest.h"
+#include "platform/current.h"
+#include "platform/graphics/renderer.h"
+#include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace vessimor {
+namespace {
+
+using Milliseconds = std::vector<double>;
+
+constexpr int kCascades = 6;
+
+// A throwaway profile, which a run in a window needs so as to stay out of the player's.
+class ScratchHome {
+public:
+    ScratchHome() {
+        std::filesystem::create_directories(m_Path);
+        std::ofstream(m_Path / "settings.toml") << "[time_server]\nhost = \"\"\n";
+    }
+    ~ScratchHome() { std::filesystem::remove_all(m_Path); }
+    ScratchHome(const ScratchHome&) = delete;
+    ScratchHome& operator=(const ScratchHome&) = delete;
+
+    DeviceOptions InWindow() const {
+        return {.display = DeviceOptions::Display::Portrait, .home = m_Path, .settingsFile = m_Path / "settings.toml", .seed = 1};
+    }
+
+private:
+    std::filesystem::path m_Path = std::filesystem::temp_directory_path() / ("vessimor-bench-" + std::to_string(getpid()));
+};
+
+PlaytestOptions Veteran(DeviceOptions devices = {}) {
+    return {std::move(devices), {{"GamePalyFirst", "False"}, {"CurrentStage", "150"}}};
+}
+
+double WallMilliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile99(Milliseconds times) {
+    std::ranges::sort(times);
+    return times.at(times.size() * 99 / 100);
+}
+
+void ShowFrame() {
+    World::Current().Step(true);
+    CurrentRenderer().EndFrame();
+}
+
+void Begin(Playtest& game, int stage) {
+    game.Settle();
+    game.Do("stage " + std::to_string(stage));
+    for (const char* command : {"settle", "tap start", "settle"}) {
+        game.Do(command);
+    }
+}
+
+// Bonus time with forty moves left sets off more special pieces at once than any move can.
+void DuringHeavyCascades(Playtest& game, const std::function<void()>& frame) {
+    for (int cascade = 0; cascade < kCascades; ++cascade) {
+        Begin(game, 30);
+        MatchManager& match = MatchManager::Instance();
+        match.m_CSD.limit_Move = 40;
+        match.SetMatchState(MatchState::BonusTime);
+        while (!Popup_Manager::Instance().IsAnyOpen()) {
+            frame();
+        }
+    }
+}
+
+double HeaviestSteps() {
+    Playtest game(Veteran());
+    Milliseconds steps;
+    DuringHeavyCascades(game, [&] { steps.push_back(1000 * CpuSeconds([&] { game.GetWorld().Step(); })); });
+    return Percentile99(steps);
+}
+
+void DrawBareQuads(const Texture& texture) {
+    Renderer& renderer = CurrentRenderer();
+    const auto draw = [&](Vec2 corner, Vec2 size) {
+        constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
+        const std::array<Vertex, 4> corners{{{corner, {0, 0}}, {corner + Vec2{size.x, 0}, {1, 0}}, {corner + Vec2{0, size.y}, {0, 1}}, {corner + size, {1, 1}}}};
+        renderer.Draw(&texture, Blend::Alpha, corners, kIndices);
+    };
+    renderer.BeginFrame(kWhite);
+    draw({0, 0}, Vec2(renderer.Size()));
+    for (int quad = 0; quad < 550; ++quad) {
+        draw(Vec2(IVec2(quad % 22 * 30, quad / 22 * 45)), Vec2{76});
+    }
+    renderer.EndFrame();
+}
+
+double HeaviestFramesOverBareQuads() {
+    const ScratchHome home;
+    Playtest game(Veteran(home.InWindow()));
+    Image picture = Image::Blank({128, 128});
+    std::ranges::fill(picture.pixels, 200);
+    const std::unique_ptr<Texture> texture = CurrentRenderer().MakeTexture(picture);
+    Milliseconds frames;
+    Milliseconds bare;
+    DuringHeavyCascades(game, [&] {
+        if (game.GetWorld().StepCount() % 10 != 0) {
+            game.GetWorld().Step();
+            return;
+        }
+        frames.push_back(WallMilliseconds(ShowFrame));
+        bare.push_back(WallMilliseconds([&] { DrawBareQuads(*texture); }));
+    });
+    return Percentile99(frames) / Percentile99(bare);
+}
+
+// Opens every dialog of the map for the first time, then a few stages. Returns the time of each frame.
+Milliseconds TourOfOpenings(Playtest& game) {
+    Milliseconds frames;
+    const auto watch = [&](const std::function<void()>& open) {
+        frames.push_back(WallMilliseconds([&] {
+            open();
+            ShowFrame();
+        }));
+        for (int frame = 0; frame < 30; ++frame) {
+            frames.push_back(WallMilliseconds(ShowFrame));
+        }
+    };
+    game.Settle();
+    ShowFrame();
+    for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward, Popup::SpecialItem, Popup::DailyFree, Popup::StarReward}) {
+        Popup_Manager::Instance().Init();
+        watch([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+    }
+    for (const int stage : {30, 140, 290}) {
+        Popup_Manager::Instance().Init();
+        watch([stage] {
+            GameManager::Instance().SetGameState(GAMESTATE::ThreeMatch);
+            GameManager::Instance().GameStart(stage);
+        });
+    }
+    return frames;
+}
+
+double LongestOpeningFrame() {
+    const ScratchHome home;
+    Playtest game(Veteran(home.InWindow()));
+    return std::ranges::max(TourOfOpenings(game));
+}
+
+double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+double PeakMemoryAboveAnEmptyWindow() {
+    const ScratchHome home;
+    double empty = 0;
+    {
+        const Devices devices(home.InWindow());
+        DrawBareQuads(*CurrentRenderer().MakeTexture(Image::Blank({1, 1})));
+        empty = PeakMebibytes();
+    }
+    Playtest game(Veteran(home.InWindow()));
+    TourOfOpenings(game);
+    game.Do("back");
+    game.Settle();
+    game.Do("autoplay");
+    game.Settle();
+    ShowFrame();
+    return PeakMebibytes() - empty;
+}
+
+const Measure kStep("heaviest cascade: a step, 99th percentile", "ms", AtMost(1), HeaviestSteps);
+const Measure kFrame("heaviest cascade: a drawn frame, 99th percentile", "x bare", AtMost(3), HeaviestFramesOverBareQuads);
+const Measure kOpening("longest frame as a dialog opens or a stage starts", "ms", AtMost(33), LongestOpeningFrame);
+const Measure kMemory("peak memory above an empty window", "MiB", AtMost(120), PeakMemoryAboveAnEmptyWindow);
+
+} // namespace
+} // namespace vessimor
