@@ -37,7 +37,8 @@ test-sanitized: build-sanitized/build.ninja
 
 bench: build/build.ninja
 	@cmake --build build -j $(JOBS) --target all bench
-	ALSOFT_DRIVERS=null xvfb-run --auto-servernum --server-args='-screen 0 1600x1600x24' build/bench
+	ALSOFT_DRIVERS=null SDL_RENDER_VSYNC=0 \
+		xvfb-run --auto-servernum --server-args='-screen 0 1600x1600x24' build/bench
 
 soak: all
 	@set -e; for script in tests/soak/*.sh; do echo "== $$script"; JOBS=$(JOBS) bash $$script; done

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/atlas_preloader.h"
 #include "data/save/security_player_prefs.h"
 #include "editor/editor_session.h"
 #include "editor/editor_view.h"
@@ -62,6 +63,7 @@ void BuildGameScene(Node& scene) {
 } // namespace
 
 void LaunchGame(World& world) {
+    world.Root().AddChild("AtlasPreloader").Add<AtlasPreloader>();
     world.AddScene({kVideoScene, GoogleLogo::BuildScene});
     world.AddScene({kLogoScene, Splash::BuildScene});
     world.AddScene({kGameScene, BuildGameScene});

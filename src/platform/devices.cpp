@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 
@@ -118,6 +119,8 @@ Devices::Devices(const DeviceOptions& options) {
     if (g_current) {
         throw std::logic_error("a run is in progress already; end it before starting another");
     }
+    // Left to itself the allocator keeps the buffers of decoded pictures, tens of megabytes, after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     m_Parts = std::make_unique<Parts>(options);
     g_current = m_Parts.get();
     SeedRandomStreams(options.seed.value_or(IsHeadless(options) ? 0 : std::random_device()()));

@@ -1,6 +1,7 @@
 // The cost of the game's worst frames. Those drawn in a window need a display; `make bench` provides a virtual one.
 #include "bench/bench.h"
 
+#include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "harness/playtest.h"
 #include "platform/current.h"
@@ -33,11 +34,15 @@ public:
     ScratchHome& operator=(const ScratchHome&) = delete;
 
     DeviceOptions InWindow() const {
-        return {.display = DeviceOptions::Display::Portrait, .home = m_Path, .settingsFile = m_Path / "settings.toml", .seed = 1};
+        return {.display = DeviceOptions::Display::Portrait,
+                .home = m_Path,
+                .settingsFile = m_Path / "settings.toml",
+                .seed = 1};
     }
 
 private:
-    std::filesystem::path m_Path = std::filesystem::temp_directory_path() / ("vessimor-bench-" + std::to_string(getpid()));
+    std::filesystem::path m_Path =
+        std::filesystem::temp_directory_path() / ("vessimor-bench-" + std::to_string(getpid()));
 };
 
 PlaytestOptions Veteran(DeviceOptions devices = {}) {
@@ -60,6 +65,16 @@ void ShowFrame() {
     CurrentRenderer().EndFrame();
 }
 
+// As long as a player sees the logo and the title, and then a moment of the map.
+void WatchTheStart(Playtest& game) {
+    constexpr double kMilliseconds = 2500;
+    for (double watched = 0; watched < kMilliseconds;) {
+        watched += WallMilliseconds(ShowFrame);
+    }
+    game.Settle();
+    ShowFrame();
+}
+
 void Begin(Playtest& game, int stage) {
     game.Settle();
     game.Do("stage " + std::to_string(stage));
@@ -74,7 +89,10 @@ void DuringHeavyCascades(Playtest& game, const std::function<void()>& frame) {
         Begin(game, 30);
         MatchManager& match = MatchManager::Instance();
         match.m_CSD.limit_Move = 40;
-        match.SetMatchState(MatchState::BonusTime);
+        for (MissionInfo& goal : MissionManager::Instance().List_MsInfo_PC) {
+            goal.count = 0;
+        }
+        match.SetStep(StepType::Clear);
         while (!Popup_Manager::Instance().IsAnyOpen()) {
             frame();
         }
@@ -92,7 +110,10 @@ void DrawBareQuads(const Texture& texture) {
     Renderer& renderer = CurrentRenderer();
     const auto draw = [&](Vec2 corner, Vec2 size) {
         constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
-        const std::array<Vertex, 4> corners{{{corner, {0, 0}}, {corner + Vec2{size.x, 0}, {1, 0}}, {corner + Vec2{0, size.y}, {0, 1}}, {corner + size, {1, 1}}}};
+        const std::array<Vertex, 4> corners{{{corner, {0, 0}},
+                                             {corner + Vec2{size.x, 0}, {1, 0}},
+                                             {corner + Vec2{0, size.y}, {0, 1}},
+                                             {corner + size, {1, 1}}}};
         renderer.Draw(&texture, Blend::Alpha, corners, kIndices);
     };
     renderer.BeginFrame(kWhite);
@@ -106,6 +127,7 @@ void DrawBareQuads(const Texture& texture) {
 double HeaviestFramesOverBareQuads() {
     const ScratchHome home;
     Playtest game(Veteran(home.InWindow()));
+    WatchTheStart(game);
     Image picture = Image::Blank({128, 128});
     std::ranges::fill(picture.pixels, 200);
     const std::unique_ptr<Texture> texture = CurrentRenderer().MakeTexture(picture);
@@ -134,9 +156,9 @@ Milliseconds TourOfOpenings(Playtest& game) {
             frames.push_back(WallMilliseconds(ShowFrame));
         }
     };
-    game.Settle();
-    ShowFrame();
-    for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward, Popup::SpecialItem, Popup::DailyFree, Popup::StarReward}) {
+    WatchTheStart(game);
+    for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward,
+                               Popup::SpecialItem, Popup::DailyFree, Popup::StarReward}) {
         Popup_Manager::Instance().Init();
         watch([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
     }
@@ -185,7 +207,8 @@ double PeakMemoryAboveAnEmptyWindow() {
 }
 
 const Measure kStep("heaviest cascade: a step, 99th percentile", "ms", AtMost(1), HeaviestSteps);
-const Measure kFrame("heaviest cascade: a drawn frame, 99th percentile", "x bare", AtMost(3), HeaviestFramesOverBareQuads);
+const Measure kFrame("heaviest cascade: a drawn frame, 99th percentile", "x bare", AtMost(3),
+                     HeaviestFramesOverBareQuads);
 const Measure kOpening("longest frame as a dialog opens or a stage starts", "ms", AtMost(33), LongestOpeningFrame);
 const Measure kMemory("peak memory above an empty window", "MiB", AtMost(120), PeakMemoryAboveAnEmptyWindow);
 

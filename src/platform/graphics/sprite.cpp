@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <deque>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -22,20 +24,34 @@ public:
 
     const Texture& GetTexture() {
         if (!m_Texture) {
-            const std::string path = CurrentFiles().BakedPath("atlases/" + m_File);
-            std::optional<Image> image = LoadPng(path);
+            std::optional<Image> image = m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path());
             if (!image) {
-                ReportFault("cannot read the atlas page {}", path);
+                ReportFault("cannot read the atlas page {}", Path());
             }
             m_Texture = CurrentRenderer().MakeTexture(image ? std::move(*image) : Image::Blank({1, 1}));
         }
         return *m_Texture;
     }
 
+    // Never waits. True once the texture is there.
+    bool Preload() {
+        if (!m_Texture && !m_Decoding.valid()) {
+            m_Decoding = std::async(std::launch::async, LoadPng, Path());
+        } else if (!m_Texture && m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            GetTexture();
+        }
+        return m_Texture != nullptr;
+    }
+
+    void Release() { m_Texture.reset(); }
+
 private:
+    std::string Path() const { return CurrentFiles().BakedPath("atlases/" + m_File); }
+
     std::string m_File;
     Vec2 m_Size;
     std::unique_ptr<Texture> m_Texture;
+    std::future<std::optional<Image>> m_Decoding;
 };
 
 namespace {
@@ -125,14 +141,16 @@ bool HasSprite(std::string_view name) {
     return g_library->Find(name) != nullptr;
 }
 
-void PreloadAtlas(std::string_view atlas) {
+bool PreloadAtlas(std::string_view atlas) {
     std::deque<AtlasPage>& pages = g_library->Open(atlas);
     if (pages.empty()) {
         ReportFault("there is no atlas \"{}\"", atlas);
     }
-    for (AtlasPage& page : pages) {
-        page.GetTexture();
-    }
+    return std::ranges::all_of(pages, &AtlasPage::Preload);
+}
+
+void ReleaseAtlas(std::string_view atlas) {
+    std::ranges::for_each(g_library->Open(atlas), &AtlasPage::Release);
 }
 
 } // namespace vessimor

@@ -28,7 +28,9 @@ const Sprite* FindSprite(std::string_view name);
 
 bool HasSprite(std::string_view name);
 
-// Decodes an atlas ahead of its first use, to keep that pause out of play.
-void PreloadAtlas(std::string_view atlas);
+// Decodes an atlas on another thread, a page at a time, ahead of its first use. Call it every step until it says true.
+bool PreloadAtlas(std::string_view atlas);
+// Frees its textures until they are next drawn. Not for use while a frame is being drawn.
+void ReleaseAtlas(std::string_view atlas);
 
 } // namespace vessimor

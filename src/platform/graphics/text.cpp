@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLongestSide = 4096;
-constexpr std::size_t kPagesKept = 4;
+constexpr std::size_t kPagesKept = 2;
 constexpr std::size_t kMeasuresKept = 2000;
 
 // Clear pixels around each picture, so that filtering never reaches a neighbour.
