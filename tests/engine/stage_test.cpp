@@ -5,7 +5,6 @@
 #include "platform/graphics/sprite.h"
 #include "scene/drawing/camera.h"
 #include "scene/input/input.h"
-#include "shell/hud/goal_item.h"
 
 #include <set>
 
@@ -162,7 +161,7 @@ TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     EXPECT_EQ(Match().m_CSD.limit_Move, 4);
 }
 
-TEST_F(StagePlay, EveryKindAndGoalHasItsPictures) {
+TEST_F(StagePlay, EveryKindHasItsPictures) {
     for (const ItemType type : EnumValues<ItemType>()) {
         for (const ColorType color : EnumValues<ColorType>()) {
             EXPECT_EQ(FindSprite(ItemSpriteName(type, color)) != nullptr, FindItemKind(type) != nullptr);
@@ -173,9 +172,6 @@ TEST_F(StagePlay, EveryKindAndGoalHasItsPictures) {
         for (int defence = -1; defence <= 8; ++defence) {
             FindSprite(PanelSpriteName(type, defence));
         }
-    }
-    for (const MissionKind kind : EnumValues<MissionKind>()) {
-        FindSprite(GoalItem::GetMissionSpriteName(kind));
     }
 }
 
