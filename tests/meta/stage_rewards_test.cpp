@@ -7,6 +7,8 @@
 #include "platform/current.h"
 #include "purse_test.h"
 #include "services/ads/ad_manager.h"
+#include "shell/stage/game_result_pop.h"
+#include "ui/ui_button.h"
 
 #include <fmt/core.h>
 
@@ -93,6 +95,41 @@ TEST_F(StageRewards, TheGiftBoxComesAfterTheFirstMoveAndPlacesThePieceItShowsOnc
     Bot(Policy::greedy, 0).ChooseMove().value().Make();
     Play({"wait 1", "wait 1"});
     EXPECT_FALSE(CanTap("ADreward"));
+}
+
+TEST_F(StageRewards, TheGiftBoxAsADialogPlacesAPieceAndLeadsBackToTheStage) {
+    Start(29);
+    EnterStage();
+    const std::size_t before = SpecialPieces().size();
+    Play({"dialog 43", "wait 1"});
+    WatchVideo("ADreward");
+    Play({"wait 2", "tap close", "wait 1"});
+    EXPECT_EQ(SpecialPieces().size(), before + 1);
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_TRUE(MatchManager::Instance().IsWaitingForMove());
+}
+
+TEST_F(StageRewards, TheResultsAdTakesNoPressesUnderAnotherDialog) {
+    Start(29);
+    ReachResult(1);
+    const auto& ad = Dialog(Popup::GameResult).Find("native_ad")->Get<UIButton>();
+    Play({"tap daily_free"});
+    EXPECT_FALSE(ad.IsEnabled());
+    Play({"tap close", "wait 1"});
+    EXPECT_TRUE(ad.IsEnabled());
+}
+
+TEST_F(StageRewards, TheResultsExtrasCountUpToTheirExactAmountsAndPayNothing) {
+    Start(29);
+    ReachResult(1);
+    const int gold = Gained().at("gold");
+    auto& result = Popup_Manager::Instance().Get<GameResultPop>(Popup::GameResult);
+    result.StartRoutine(result.truckgoldplusani({.grade = 2, .goldplus = 4}));
+    Play({"wait 3"});
+    result.StartRoutine(result.RewardGoldAnimation(33, 7));
+    Play({"wait 1"});
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{} (+7)", gold + 37)));
+    EXPECT_THAT(Gained(), IsEmpty());
 }
 
 TEST_F(StageRewards, TheResultsBonusCoinsArePaidOnceAndOnlyForNewStars) {

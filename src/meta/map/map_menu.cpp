@@ -105,6 +105,9 @@ void MapMenu::BuildOffers(Node& column) {
     AddIcon(column, "garage", "map/icon_garage", UnlessBlocked(openCarPort));
     m_Sometimes.push_back(
         {AddIcon(column, "packages", "map/icon_offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});
+    Node& supersaleicon = AddIcon(column, "sale", RewardSprite("gold_03"), Opens(Popup::Shop));
+    supersaletime = AddLabel(supersaleicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
+    m_Sometimes.push_back({supersaleicon, [] { return TimeManager::Instance().supersaletimechk; }});
     m_Sometimes.push_back({AddIcon(column, "remove_ads", "map/icon_no_ads", UnlessBlocked(RemoveBannerPurchase)),
                            [] { return !PlayerData().AdsFreeChk; }});
     m_Sometimes.push_back(
@@ -123,6 +126,10 @@ void MapMenu::BuildMissionIcon(Node& column) {
 
 void MapMenu::MissionIconClick() {
     OpenMissionDialog();
+}
+
+void MapMenu::saletimedisplay(const std::string& left) const {
+    supersaletime->SetText(left);
 }
 
 void MapMenu::OnUpdate() {

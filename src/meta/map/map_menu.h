@@ -8,6 +8,7 @@
 namespace vessimor {
 
 class UIButton;
+class UILabel;
 
 class MapMenu : public Component {
 public:
@@ -17,6 +18,7 @@ public:
     static void openCarPort();
     static void MoreGameClick();
     static void MissionIconClick();
+    void saletimedisplay(const std::string& left) const;
 
 private:
     // A button that comes and goes.
@@ -31,6 +33,7 @@ private:
     void BuildMissionIcon(Node& column);
 
     std::vector<Sometimes> m_Sometimes;
+    Ref<UILabel> supersaletime;
 };
 
 } // namespace vessimor

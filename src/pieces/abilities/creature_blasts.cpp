@@ -120,6 +120,10 @@ Routine AbilityManager::Co_Ability_Ghost(Ref<Board> cell, Ref<Board> partner, Ac
     if (partner) {
         partner->Brust({.comboscore = true});
     }
+    // Its pulse would fight the ghost's growth.
+    if (MatchManager& match = MatchManager::Instance(); match.FocusContainsItem(ItemType::Ghost)) {
+        match.FocusInit();
+    }
     if (auto* ghost = cell->m_Item.As<GhostItem>()) {
         ghost->Animation_atk();
     }

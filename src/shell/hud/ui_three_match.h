@@ -21,6 +21,7 @@ class UI_ThreeMatch : public UI_Base, public MatchHud {
 public:
     // The screen begins hidden. `threeMatchObj` holds its board and backdrop, and is shown and hidden with it.
     static UI_ThreeMatch& Build(Node& canvas, Node& threeMatchObj, Camera& matchCamera);
+    Camera& MatchCamera() const { return *m_MatchCamera; }
     static UI_ThreeMatch& Instance() { return **m_Instance; }
 
     UI_ThreeMatch() : UI_Base(GAMESTATE::ThreeMatch) {}

@@ -9,6 +9,7 @@
 #include "meta/rewards/daily_free_pop.h"
 #include "meta/rewards/daily_reward_pop.h"
 #include "meta/rewards/free_coin.h"
+#include "meta/rewards/gift_box_pop.h"
 #include "meta/rewards/star_reward_box.h"
 #include "meta/shop/bank_pop.h"
 #include "meta/shop/item_buy_pop.h"
@@ -77,6 +78,7 @@ constexpr auto kRows = std::to_array<PopupRow>({
     {Popup::Share, "Share", kParent, "popup", Build<SharePop>},
     {Popup::OneButton, "OneButton", kAsBefore, "popup", Build<OneButtonPopup>},
     {Popup::TwoButton, "TwoButton", kAsBefore, "popup", Build<TwoButtonPopup>},
+    {Popup::GiftBox, "GiftBoxPop", kAsBefore, "popup", Build<GiftBoxPop>},
     {Popup::StarReward, "StarReward", kAsBefore, "6m", Build<UI_StarRewardPopup>},
     {Popup::Calendar, "Calendar", kAsBefore, "popup", Build<DailyRewardPop2>},
     {Popup::Bank, "Bank", kAsBefore, "popup", Build<BankPop>},

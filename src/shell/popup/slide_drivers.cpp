@@ -118,6 +118,7 @@ Clip Banner_Pop::Entrance() const {
 }
 
 void Banner_Pop::AddExits(ClipSet& clips) const {
+    AddExit(clips, "MoveToWorldMap", kOffScreen);
     AddExit(clips, "TO_BOTTOM", -kOffScreen);
 }
 

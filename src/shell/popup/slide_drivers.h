@@ -64,6 +64,8 @@ private:
 class Banner_Pop : public SlideDriver {
 public:
     void MoveToBottom() { Leave("TO_BOTTOM"); }
+    // Only slides away: whoever leaves for the map closes the dialog.
+    void MoveToExit() { Leave("MoveToWorldMap"); }
     // Pops the dialog at once.
     void Popup_pop() const;
 

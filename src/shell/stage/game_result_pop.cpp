@@ -16,6 +16,7 @@
 #include "shell/game_manager.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
+#include "shell/popup/popup_manager.h"
 #include "shell/stage/stage_routes.h"
 
 #include <fmt/core.h>
@@ -82,6 +83,13 @@ void GameResultPop::BgClickEvent() {
     if (resultskipchk) {
         return;
     }
+    SkipStars();
+    truckgoldani->GetNode().SetActive(false);
+    newscore->SetActive(m_Result.BestScorechk());
+    EndShow();
+}
+
+void GameResultPop::SkipStars() {
     StopAllRoutines();
     for (int star = 0; star < m_Result.starcnt; ++star) {
         const StarView& view = m_Stars.at(star);
@@ -89,11 +97,10 @@ void GameResultPop::BgClickEvent() {
         view.m_ResultRewardStar->SetActive(false);
         StopParticles(*view.effectstar);
     }
+    firstskipchk = true;
     m_StarsToFly = 0;
-    newscore->SetActive(m_Result.BestScorechk());
     ShowGold(m_Result.totalrewardgold);
     Pulse(*m_Body, 1.04F, 0.05F);
-    EndShow();
 }
 
 void GameResultPop::nextlevelclick() const {
@@ -120,10 +127,16 @@ void GameResultPop::PlayExit() {
 
 void GameResultPop::OnUpdate() {
     m_ChestGlow->SetActive(m_StarsToFly == 0 && StarRewardBox::isRewardReady());
+    // A press that is meant for a dialog above must not land on the ad.
+    const bool covered = Popup_Manager::Instance().OpenDialogs().back() != Popup::GameResult;
+    if (std::exchange(m_IsCovered, covered) != covered) {
+        _NativeAD->SetButtonState(!covered);
+    }
 }
 
 void GameResultPop::ResetShow() {
-    resultskipchk = false;
+    resultskipchk = firstskipchk = m_IsCovered = false;
+    truckgoldani->GetNode().SetActive(false);
     m_StarsToFly = m_Result.NewStars();
     ShowGold(0);
     newscore->SetActive(false);

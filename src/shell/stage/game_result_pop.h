@@ -2,6 +2,7 @@
 // one by one are only a show, which a tap skips.
 #pragma once
 
+#include "data/tables/table_rows.h"
 #include "shell/popup/back_click_pop.h"
 #include "shell/stage/stage_result.h"
 
@@ -14,6 +15,7 @@ class GoldBar;
 class ResultOffers;
 class UIButton;
 class UILabel;
+class UISprite;
 
 class GameResultPop : public BackClickPop {
 public:
@@ -28,6 +30,13 @@ public:
     void PlayExit();
     // Shows the two buttons, in a moment.
     void playbuttondisplay() { StartRoutine(ButtonDiaplay()); }
+
+    // The extras, which a result does not bring by itself. Like the stars' gold they are a show, and pay nothing.
+    Routine RewardGoldAnimation(int remainGold, int remainGold_box);
+    Routine truckgoldplusani(FoodTruckinfo truck);
+    static Routine RewardFoodTruck();
+    // Skips in two steps: the stars, then the rest.
+    void BgClickEventback();
 
     Ref<NativeAD> _NativeAD;
 
@@ -53,6 +62,7 @@ private:
     Routine CO_RewardStarAni(int star);
     Routine BestScoreDisplay();
     Routine ButtonDiaplay();
+    void SkipStars();
     void EndShow();
     void ShowGold(int gold);
     void ShowBonus(int gold);
@@ -64,6 +74,7 @@ private:
     Ref<UILabel> rewardgold;
     Ref<Node> m_scaleani;
     Ref<Node> newscore;
+    Ref<UISprite> truckgoldani;
     std::array<StarView, kMostStars> m_Stars;
     std::array<Ref<Node>, 3> m_newscoreeffect;
     Ref<Node> RewardStarEndPosObj;
@@ -78,7 +89,9 @@ private:
     int nowgold = 0;           // of the reward, shown so far
     int m_StarsToFly = 0;      // new stars that the chest's count does not show yet
     bool resultskipchk = true; // the show is over
-    bool rateck = false;       // the rating dialog has taken the place of the next ad
+    bool firstskipchk = false; // the stars have been skipped
+    bool m_IsCovered = false;
+    bool rateck = false; // the rating dialog has taken the place of the next ad
 };
 
 } // namespace vessimor

@@ -42,6 +42,7 @@ void GameResultPop::Build() {
     m_scaleani = reward.AddChild("Gold", {0, -20});
     AddImage(*m_scaleani, "Coin", "theme/coin", {-84, 0}, Vec2{84});
     rewardgold = AddLabel(*m_scaleani, "Amount", "", GoldText(60), {44, 0}, 170);
+    truckgoldani = AddImage(reward, "Truck", "", {130, 56}, Vec2{110});
     AddCharacter(view.body, kWoman, Mood::Cheer, {-186, -276}, 0.52F);
 
     restart = AddTextButton(view.body, "retry", Localized(kRetryText), Paint::Blue, view.foot + Vec2{-150, 0},
