@@ -1,9 +1,9 @@
 #include "meta/map/scroll_stage_item.h"
 
+#include "meta/map/map_scenery.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/widgets/rotate.h"
 #include "shell/localized.h"
 #include "shell/popup/ornaments.h"
 #include "ui/theme.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int kMoreToComeText = 1018;
 constexpr float kBetweenStars = 0.3F;
 constexpr float kSceneryZ = 1;
-constexpr int kWindmillRow = 1;
+constexpr float kPropsZ = -0.25F; // in front of the ground of the next row too
 constexpr std::array<Vec2, 4> kButtonPlaces{{{-20, 192}, {170, 70}, {20, -64}, {-170, -186}}};
 constexpr std::array<Vec2, 3> kStarPlaces{{{-31, -34}, {0, -42}, {31, -34}}};
 
@@ -141,8 +141,7 @@ ScrollStageItemContainer& ScrollStageItemContainer::Build(Node& parent, std::str
     Node& scenery = node.AddChild("Scenery", {0, 0}, kSceneryZ);
     // A hair taller than the row, so that no seam shows between two.
     row.BackGround = AddImage(scenery, "Land", "", {0, 0}, Vec2{1024, kHeight + 1});
-    row.m_Sails = AddImage(scenery, "Sails", "map/windmill_sails", {300, 108}).GetNode();
-    row.m_Sails->Add<Rotate>(-30.0F);
+    row.m_Scenery = scenery.AddChild("Life", {0, 0}, kPropsZ).Add<MapScenery>();
     for (int slot = 0; slot < StageButtonCount; ++slot) {
         row.m_Children.at(slot) = ScrollStageItem::Build(node, kButtonPlaces.at(slot));
     }
@@ -153,7 +152,7 @@ ScrollStageItemContainer& ScrollStageItemContainer::Build(Node& parent, std::str
 
 void ScrollStageItemContainer::SetBackGround(int index) const {
     BackGround->SetSprite(fmt::format("map/row_{}", index));
-    m_Sails->SetActive(index == kWindmillRow);
+    m_Scenery->Show(static_cast<Landscape>(index - 1));
 }
 
 } // namespace vessimor

@@ -9,6 +9,7 @@
 
 namespace vessimor {
 
+class MapScenery;
 class UILabel;
 class UISprite;
 
@@ -58,7 +59,7 @@ public:
 
 private:
     Ref<UISprite> BackGround;
-    Ref<Node> m_Sails;
+    Ref<MapScenery> m_Scenery;
     Ref<Node> PrepareBoard;
     std::array<Ref<ScrollStageItem>, StageButtonCount> m_Children;
 };

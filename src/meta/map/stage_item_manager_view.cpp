@@ -3,6 +3,7 @@
 #include "meta/map/stage_item_manager.h"
 
 #include "meta/landmarks/stage_item.h"
+#include "meta/map/map_scenery.h"
 #include "scene/world.h"
 #include "shell/popup/ornaments.h"
 #include "ui/layout.h"
@@ -19,7 +20,6 @@ constexpr int kPerRow = ScrollStageItemContainer::StageButtonCount;
 constexpr float kRowHeight = ScrollStageItemContainer::kHeight;
 // The last row holds the signpost.
 constexpr int kRowCount = StageItemManager::MaxStage / kPerRow + 1;
-constexpr int kLandscapes = 4;
 // Above the first row, for the house at which the road begins and the bar over it.
 constexpr float kHeadroom = 330;
 constexpr float SnapMinimumMagnitude = 60; // units a second
@@ -30,30 +30,18 @@ float OffsetOf(int stage) {
     return static_cast<float>(row) * kRowHeight;
 }
 
-struct Prop {
-    const char* sprite;
-    Vec2 position;
-};
-
 // From the top of the first row.
 constexpr auto kHomestead = std::to_array<Prop>({
-    {"map/tree_apple", {-330, 210}},
-    {"map/pine_green", {400, 220}},
-    {"map/tree_green", {-80, 230}},
-    {"map/tree_blossom", {230, 170}},
-    {"map/house_red", {-180, 62}},
-    {"map/bush", {-400, 40}},
-    {"map/truck", {120, 70}},
-    {"map/sheep", {290, 40}},
-    {"map/tree_green", {450, 70}},
+    {"tree_apple", {-330, 158}},
+    {"pine_green", {400, 164}},
+    {"tree_green", {-80, 178}},
+    {"tree_blossom", {230, 118}},
+    {"house_red", {-180, 2}},
+    {"bush", {-400, 22}},
+    {"truck", {120, 26}},
+    {"sheep", {290, 20}},
+    {"tree_green", {450, 18}},
 });
-
-void AddHomestead(Node& content) {
-    Node& node = content.AddChild("Homestead", {0, kRowHeight / 2}, 0.5F);
-    for (const Prop& prop : kHomestead) {
-        AddImage(node, "Prop", prop.sprite, prop.position);
-    }
-}
 
 } // namespace
 
@@ -64,7 +52,8 @@ StageItemManager& StageItemManager::Build(Node& parent) {
     list.m_ContentRoot = scroll.Content().AddChild("Rows").Add<UIWrapContent>(scroll, -kRowHeight, kRowCount);
     list.m_ContentRoot->OnBindRow.Subscribe(list, [&list](Node& row, int index) { list.OnInitailizeItem(row, index); });
     scroll.OnCoasting.Subscribe(list, [&list](float speed) { list.OnMoved(speed); });
-    AddHomestead(scroll.Content());
+    DirectScenery(scroll.GetNode());
+    AddProps(scroll.Content().AddChild("Homestead", {0, kRowHeight / 2}, 0.5F), kHomestead);
 
     list.PlayableStageInstance = scroll.GetNode().AddInactiveChild("Marker");
     Bob(AddImage(list.PlayableStageInstance->AddChild("Lift", {0, 92}, -1), "Pin", "map/marker").GetNode(), 14, 0.55F);
@@ -157,7 +146,7 @@ void StageItemManager::FitToScreen() {
 void StageItemManager::OnInitailizeItem(const Node& row, int index) const {
     const auto& container = row.Get<ScrollStageItemContainer>();
     int stage = index * kPerRow;
-    container.SetBackGround(index % kLandscapes + 1);
+    container.SetBackGround(index % kLandscapeCount + 1);
     container.SetPrepareBoard(stage >= MaxStage);
     for (const Ref<ScrollStageItem>& button : container.Children()) {
         const bool exists = stage < std::ssize(StageDataList);

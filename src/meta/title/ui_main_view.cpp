@@ -1,5 +1,6 @@
 #include "meta/title/ui_main.h"
 
+#include "presentation/scenery/fliers.h"
 #include "shell/characters.h"
 #include "shell/localized.h"
 #include "shell/popup/ornaments.h"
@@ -15,8 +16,13 @@ void AddLandscape(Node& root) {
     Node& sky = AddImage(root, "Sky", "backdrop/sky").GetNode();
     sky.Add<PointerTarget>(kCanvasSize);
     sky.Add<UIStretch>(Vec2{1, 1}, Vec2{4, 4});
-    AddImage(root, "Cloud", "backdrop/cloud_1", {-220, 470});
-    AddImage(root, "Cloud", "backdrop/cloud_2", {230, 90});
+    Node& limit = AddAnchor(root, "CloudLimit", kRight, {130, 0});
+    AddDriftingCloud(root, "backdrop/cloud_1", {-220, 470}, 16, limit);
+    AddDriftingCloud(root, "backdrop/cloud_2", {230, 90}, 10, limit);
+    for (const Vec3 start : {Vec3{-260, 60, 0}, Vec3{-320, 96, 0}}) {
+        AddFlier(root, {"map/bird_up", "map/bird_down"}, 5, {start, start + Vec3{300, 50, 0}, start + Vec3{1600, 0, 0}},
+                 90);
+    }
 
     // Mirrored copies carry the land on in a wide window.
     Node& ground = AddAnchor(root, "Ground", kBottom);
@@ -41,6 +47,7 @@ UI_Main& UI_Main::Build(Node& canvas) {
     title.Top_Anchor = top.Get<UIAnchor>();
     AddRays(top, {0, -290}, 700, Rgb(0xFFFFFF, 0.7F));
     AddImage(top, "Logo", "title/logo", {0, -290});
+    AddTwinkles(top, {0, -290}, {520, 220});
 
     Node& bottom = AddAnchor(root, "Bottom", kBottom);
     bottom.SetLocalPosition({0, 0, -1});

@@ -1,8 +1,8 @@
 #include "presentation/backdrop/ingame_show.h"
 
 #include "presentation/backdrop/ingame_anim.h"
+#include "presentation/scenery/fliers.h"
 #include "presentation/scenery/ground.h"
-#include "presentation/scenery/sky.h"
 #include "scene/drawing/camera.h"
 #include "scene/drawing/particle_system.h"
 #include "ui/layout.h"
@@ -60,11 +60,8 @@ void AddSky(Node& backdrop, IngameAnim& cycle) {
 
     Node& limit = AddAnchor(backdrop, "CloudLimit", kRight, {130, 0});
     for (const Vec3 cloud : {Vec3{-230, -95, 7}, Vec3{120, -30, 4}, Vec3{330, -130, 9}}) {
-        UISprite& picture = AddImage(top, "Cloud", cloud.z > 5 ? "backdrop/cloud_1" : "backdrop/cloud_2", Vec2(cloud));
-        auto& drift = picture.GetNode().Add<CloudAnim>();
-        drift.LimitPivot = limit;
-        drift.Speed = cloud.z;
-        cycle.Clouds.emplace_back(picture);
+        const char* sprite = cloud.z > 5 ? "backdrop/cloud_1" : "backdrop/cloud_2";
+        cycle.Clouds.emplace_back(AddDriftingCloud(top, sprite, Vec2(cloud), cloud.z, limit));
     }
 }
 

@@ -75,7 +75,9 @@ Routine AnimationManager::RandomActor() {
     while (true) {
         co_await Seconds(NestActorDelayTime);
         if (const auto near = FIndNearObject(); !near.empty()) {
-            PickOne(near)->Actor();
+            if (WorldObjectAnimation* actor = PickOne(near); actor->GetNode().IsActiveInHierarchy()) {
+                actor->Actor();
+            }
         }
     }
 }
