@@ -1,5 +1,6 @@
 #include "meta/garage/car_port_manager.h"
 
+#include "presentation/scenery/ground.h"
 #include "shell/characters.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
@@ -61,6 +62,7 @@ CarPortManager& CarPortManager::Build(Node& screen) {
     AddBuilding(screen);
     UIButton& best = AddButton(screen, "best_truck", {0, kFloorLine + 80}, {240, 200}, mybesttruckclick);
     garage.m_myBestFoodTruck = CarPortTruck::Build(best.Face(), -1, kBestGrade, {0, -86});
+    garage.m_myBestFoodTruck->GetNode().Add<Shake>();
     AddTwinkles(screen, {0, kFloorLine + 100}, {280, 200});
     for (int index = 0; index < static_cast<int>(kParking.size()); ++index) {
         garage.m_MyFoodTruckList.emplace_back(CarPortTruck::Build(screen, index, index + 1, kParking[index]));

@@ -80,8 +80,9 @@ void LeaveToDirector(WorldObjectAnimation& actor) {
 }
 
 // The frames wait, switched off, for the weather.
-Node& AddResting(Node& parent, const std::string& sprite, Vec2 position, float framesPerSecond) {
-    Node& node = AddImage(parent, sprite, sprite + "_rest", position).GetNode();
+Node& AddResting(Node& parent, const std::string& name, Vec2 position, float framesPerSecond) {
+    const std::string sprite = "map/" + name;
+    Node& node = AddImage(parent, name, sprite + "_rest", position).GetNode();
     node.Add<FrameAnimation>(std::vector{sprite + "_up", sprite + "_down"}, framesPerSecond).SetEnabled(false);
     node.Get<UISprite>().SetSprite(sprite + "_rest");
     return node;
@@ -190,8 +191,8 @@ void Shine(Node& lighthouse) {
 
 void HouseBat(Node& mine) {
     constexpr Vec2 kPerch{0, 66};
-    Node& perched = AddResting(mine, "map/bat", kPerch, 8);
-    Node& flying = AddResting(mine, "map/bat", kPerch, 8);
+    Node& perched = AddResting(mine, "bat", kPerch, 8);
+    Node& flying = AddResting(mine, "bat", kPerch, 8);
     flying.Get<UISprite>().SetEnabled(false);
     auto& bat = flying.Add<BatAnim>(perched, "map/bat_rest");
     bat.OutPosition = {{{70, 110}, 1.5F}, {{130, 80}, 1.5F}, {{60, 150}, 1.5F}, {{-40, 120}, 2}};
@@ -200,7 +201,7 @@ void HouseBat(Node& mine) {
 
 void FlyFlags(Node& castle) {
     for (const float side : {-1.0F, 1.0F}) {
-        AddResting(castle, "map/flag", {side * 27, 96}, 5).Add<FlagAnim>("map/flag_rest");
+        AddResting(castle, "flag", {side * 27, 96}, 5).Add<FlagAnim>("map/flag_rest");
     }
 }
 
