@@ -1,6 +1,7 @@
 #include "meta/map/world_map_ui.h"
 
 #include "data/save/security_player_prefs.h"
+#include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
 #include "meta/title/ui_main.h"
 #include "platform/strings.h"
@@ -16,7 +17,6 @@
 #include "ui/theme.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace vessimor {
@@ -25,18 +25,6 @@ namespace {
 constexpr float kCoinFlightSeconds = 0.7F;
 constexpr float kCountingScale = 1.3F;
 constexpr float kTallBottomInset = 70;
-
-struct CountStep {
-    int below;
-    int step;
-};
-
-int CountStepFor(int amount) {
-    constexpr std::array<CountStep, 5> kSteps{{{100, 20}, {500, 50}, {5001, 200}, {50'000, 1000}, {500'000, 10'000}}};
-    constexpr int kLargestStep = 50'000;
-    const auto* row = std::ranges::find_if(kSteps, [amount](const CountStep& each) { return amount < each.below; });
-    return row != kSteps.end() ? row->step : kLargestStep;
-}
 
 } // namespace
 
@@ -134,7 +122,7 @@ Routine WorldMapUI::AddMyGold() {
     SoundManager::Instance().PlayEffect("coin");
     Pulse(*coin);
     MyGold->GetNode().SetScale(kCountingScale);
-    for (const int movegab = CountStepFor(addmoney); addmoney > 0; addmoney = std::max(0, addmoney - movegab)) {
+    for (const int movegab = GoldBar::StepFor(addmoney); addmoney > 0; addmoney = std::max(0, addmoney - movegab)) {
         co_await NextStep();
     }
     MyGold->GetNode().SetScale(1);

@@ -1,5 +1,6 @@
 #include "shell/stage/booster_buy_panel.h"
 
+#include "meta/gold_bar.h"
 #include "presentation/sound/sound_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/game_manager.h"
@@ -35,7 +36,7 @@ BoosterBuyPanel& BoosterBuyPanel::Build(Node& parent) {
     UIButton& buy = AddIconTextButton(sheet, "buy", "theme/coin", "", Paint::Green, {0, -252},
                                       [&panel] { panel.BuyBoosterItem(); });
     panel.ItemCostLabel = CaptionOf(buy);
-    AddGoldCounter(sheet, {0, 480});
+    GoldBar::Build(sheet, {0, 480});
     return panel;
 }
 

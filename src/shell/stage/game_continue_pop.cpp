@@ -2,6 +2,7 @@
 
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
+#include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
@@ -56,7 +57,7 @@ void GameContinuePop::Build() {
     const DialogView view = BuildDialog<Banner_Pop>(*this, "", {570, 700});
     GetNode().Get<Banner_Pop>().onSlidOut = [this] { AfterSlide(); };
     titletxt = view.title;
-    AddGoldCounter(view.body, {0, 446});
+    GoldBar::Build(view.body, {0, 446});
     infotxt = AddParagraph(view.body, "Info", "", BodyText(30), {0, 222}, {480, 110});
     AddSlot(view.body, "Offer", {0, 40}, {490, 230});
     AddRays(view.body, {0, 40}, 290);
