@@ -1,4 +1,6 @@
 #include "engine/board/board.h"
+#include "platform/graphics/sprite.h"
+#include "shell/hud/goal_item.h"
 #include "support/game_test.h"
 
 namespace vessimor {
@@ -64,6 +66,14 @@ TEST_F(MatchScreen, AnItemThatIsLockedPutBackOrOutOfStockSpendsNothing) {
     Play({"tap C_Item2", "tap C_Item1", "tap-cell 4 4", "tap C_Item1"});
     EXPECT_THAT(PlayerData().MyItemCnt, ElementsAre(0, 2, 3));
     EXPECT_EQ(Open(), Dialogs{Popup::ItemBuy});
+}
+
+TEST_F(MatchScreen, EveryGoalHasItsPicture) {
+    Start(1);
+    for (const MissionKind kind : EnumValues<MissionKind>()) {
+        const bool isPictured = kind != MissionKind::None && kind != MissionKind::Score;
+        EXPECT_EQ(FindSprite(GoalItem::GetMissionSpriteName(kind)) != nullptr, isPictured) << EnumName(kind);
+    }
 }
 
 TEST_F(MatchScreen, OnlyAWatchedVideoAddsThreeMoves) {

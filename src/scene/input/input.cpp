@@ -5,6 +5,7 @@
 #include "scene/world.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vessimor {
 namespace {
@@ -55,12 +56,12 @@ PointerTarget* Input::TargetAt(Vec2 pixel) {
 
 Input::Hit Input::HitAt(Vec2 pixel) {
     const auto places = PlaceOnScreen(World::Current().Root(), Component::Role::PointerTarget);
-    for (auto place = places.rbegin(); place != places.rend(); ++place) {
-        auto& target = static_cast<PointerTarget&>(*place->component);
+    for (const auto& place : std::views::reverse(places)) {
+        auto& target = static_cast<PointerTarget&>(*place.component);
         // The bounds rule out a target that is scaled to nothing, which has no inverse.
-        if (place->clip.Contains(pixel) && place->toScreen.Bounds(target.Area()).Contains(pixel) &&
-            target.Covers(place->toScreen.Inverse().Point(pixel))) {
-            return {target, place->camera->ScreenTransform().Inverse()};
+        if (place.clip.Contains(pixel) && place.toScreen.Bounds(target.Area()).Contains(pixel) &&
+            target.Covers(place.toScreen.Inverse().Point(pixel))) {
+            return {target, place.camera->ScreenTransform().Inverse()};
         }
     }
     return {};

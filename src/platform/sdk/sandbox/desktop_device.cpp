@@ -60,7 +60,7 @@ std::string DesktopDevice::DeviceId() {
     if (misbehaviour.fail) {
         return {};
     }
-    if (const std::string kept(Trim(Host().Read(kDeviceIdFile).value_or(""))); !kept.empty()) {
+    if (std::string kept(Trim(Host().Read(kDeviceIdFile).value_or(""))); !kept.empty()) {
         return kept;
     }
     // An id that cannot be kept would be another one tomorrow, and a backup made under it lost.
