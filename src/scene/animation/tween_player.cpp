@@ -63,8 +63,9 @@ TweenHandle TweenPlayer::Play(std::shared_ptr<detail::Timeline> timeline) {
 }
 
 void TweenPlayer::Advance() {
-    // What a callback starts takes its first step in the next pass.
-    for (std::size_t i = 0, count = m_Timelines.size(); i < count; ++i) {
+    // What a callback starts takes its first step in the next pass, and may move the list.
+    const std::size_t count = m_Timelines.size();
+    for (std::size_t i = 0; i < count; ++i) {
         detail::Timeline& timeline = *m_Timelines[i];
         if (timeline.IsLive()) {
             Guard("tween", timeline.owner.Get(), [&] { timeline.Advance(1.0 / kStepsPerSecond); });

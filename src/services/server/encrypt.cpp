@@ -18,7 +18,7 @@ std::optional<std::string> RunBackupCipher(std::string_view bytes, bool encrypt)
     try {
         const std::string key = CurrentSettings().GetString("platform_cipher.backup_key");
         const AesCbc cipher(key, key);
-        if (const auto result = encrypt ? cipher.Encrypt(bytes) : cipher.Decrypt(bytes); result && !bytes.empty()) {
+        if (auto result = encrypt ? cipher.Encrypt(bytes) : cipher.Decrypt(bytes); result && !bytes.empty()) {
             return result;
         }
         LogError("{} Target Array: empty or damaged", operation);

@@ -82,7 +82,7 @@ void UI_ThreeMatch::ScoreUIInit() {
 }
 
 void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
-    m_Score->StarGaugeSetting = m_Score->StarGaugeSetting && !(init && score == 0);
+    m_Score->StarGaugeSetting = m_Score->StarGaugeSetting && (!init || score != 0);
     m_Score->ScoreUpdate(score);
 }
 
