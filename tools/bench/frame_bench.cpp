@@ -1,18 +1,23 @@
 // The cost of the game's worst frames. Those drawn in a window need a display; `make bench` provides a virtual one.
 #include "bench/bench.h"
 
+#include "app/game.h"
+#include "app/main_loop.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "harness/playtest.h"
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
+#include "platform/input/input_event.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace vessimor {
@@ -206,6 +211,25 @@ double PeakMemoryAboveAnEmptyWindow() {
     return PeakMebibytes() - empty;
 }
 
+// A virtual display has no window manager to minimise for us, so the event that it would cause is sent by hand.
+double PercentOfACoreWhileMinimised() {
+    constexpr std::chrono::seconds kAway{5};
+    const ScratchHome home;
+    Devices devices(home.InWindow());
+    World world(devices);
+    LaunchGame(world);
+    while (!GameManager::Exists() || GameManager::Instance().loading) {
+        world.Step();
+    }
+    world.Send({.type = InputEvent::Type::Pause});
+    const std::jthread quitter([kAway] {
+        std::this_thread::sleep_for(kAway);
+        kill(getpid(), SIGTERM);
+    });
+    return 100 * CpuSeconds([&] { RunInWindow(world, *devices.GetWindow()); }) / static_cast<double>(kAway.count());
+}
+
+const Measure kMinimised("processor use while minimised", "%", AtMost(1), PercentOfACoreWhileMinimised);
 const Measure kStep("heaviest cascade: a step, 99th percentile", "ms", AtMost(1), HeaviestSteps);
 const Measure kFrame("heaviest cascade: a drawn frame, 99th percentile", "x bare", AtMost(3),
                      HeaviestFramesOverBareQuads);
