@@ -95,6 +95,7 @@ private:
         const int anchor = CellIndex(m_Random.Range(0, MatchDefine::MaxX - size.x + 1),
                                      m_Random.Range(0, MatchDefine::MaxY - size.y + 1));
         std::vector<int> cells;
+        cells.reserve(size.x * size.y);
         for (int i = 0; i < size.x * size.y; ++i) {
             cells.push_back(anchor + CellIndex(i % size.x, i / size.x));
         }

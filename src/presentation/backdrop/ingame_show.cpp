@@ -5,6 +5,7 @@
 #include "scene/drawing/sprite_renderer.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vessimor {
 
@@ -27,9 +28,9 @@ Routine ObjectControl::Co_Reveal() {
 
 void ObjectControl::HideAll() const {
     m_Reveal.Stop();
-    for (auto object = m_ListObj.rbegin(); object != m_ListObj.rend(); ++object) {
-        if (*object) {
-            (*object)->SetActive(false);
+    for (const auto& object : std::views::reverse(m_ListObj)) {
+        if (object) {
+            object->SetActive(false);
         }
     }
 }
