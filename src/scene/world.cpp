@@ -121,7 +121,8 @@ void World::RunStartHooks() {
 }
 
 void World::RunUpdates() {
-    for (std::size_t i = 0, count = m_Listed.size(); i < count; ++i) {
+    const std::size_t listed = m_Listed.size();
+    for (std::size_t i = 0; i < listed; ++i) {
         Component* component = m_Listed[i].Get();
         if (component != nullptr && component->m_Running && component->m_Started && component->m_Updates) {
             Guard("update", component, [component] { component->OnUpdate(); });
@@ -130,7 +131,8 @@ void World::RunUpdates() {
 }
 
 void World::RunAnimations() {
-    for (std::size_t i = 0, count = m_Listed.size(); i < count; ++i) {
+    const std::size_t listed = m_Listed.size();
+    for (std::size_t i = 0; i < listed; ++i) {
         Component* component = m_Listed[i].Get();
         if (component != nullptr && component->m_Running && component->m_Animates) {
             Guard("animation", component, [component] { component->OnAnimate(); });

@@ -42,7 +42,8 @@ std::vector<int> InOrder(int length) {
 template <class T>
 std::string Shuffle(PerCell<T>& cells) {
     const std::vector<int> order = ObfuscationBoardData::Obfuscate(kCellCount, kMixingRounds);
-    PerCell<T> before = std::move(cells);
+    PerCell<T> before{};
+    before.swap(cells);
     for (int i = 0; i < kCellCount; ++i) {
         cells[i] = std::move(before[order[i]]);
     }
@@ -51,7 +52,8 @@ std::string Shuffle(PerCell<T>& cells) {
 
 template <class T>
 void Unshuffle(PerCell<T>& cells, const std::vector<int>& order) {
-    PerCell<T> stored = std::move(cells);
+    PerCell<T> stored{};
+    stored.swap(cells);
     for (int i = 0; i < kCellCount; ++i) {
         cells[order[i]] = std::move(stored[i]);
     }

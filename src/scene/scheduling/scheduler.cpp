@@ -78,10 +78,12 @@ void Scheduler::ResumeIfDue(detail::RunningRoutine& routine) const {
 
 void Scheduler::RunDue() {
     // By index, because both lists grow while they are walked; what is added is not due yet.
-    for (std::size_t i = 0, count = m_Routines.size(); i < count; ++i) {
+    const std::size_t routines = m_Routines.size();
+    for (std::size_t i = 0; i < routines; ++i) {
         ResumeIfDue(*m_Routines[i]);
     }
-    for (std::size_t i = 0, count = m_Calls.size(); i < count; ++i) {
+    const std::size_t calls = m_Calls.size();
+    for (std::size_t i = 0; i < calls; ++i) {
         detail::PendingCall& call = *m_Calls[i];
         if (call.dueStep <= m_Step && call.IsLive()) {
             call.ended = true;
@@ -92,7 +94,8 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::RunEndOfFrame() {
-    for (std::size_t i = 0, count = m_Routines.size(); i < count; ++i) {
+    const std::size_t routines = m_Routines.size();
+    for (std::size_t i = 0; i < routines; ++i) {
         if (m_Routines[i]->wait.endOfFrame) {
             Resume(*m_Routines[i]);
         }

@@ -149,6 +149,7 @@ void TutorialView::StartPointers() {
 
 void TutorialView::Place() const {
     std::vector<Rect> holes;
+    holes.reserve(m_Page.List_MaskBoard.size() + 1);
     for (const BoardInfo& hole : m_Page.List_MaskBoard) {
         holes.push_back(CellHole(hole.cell));
     }

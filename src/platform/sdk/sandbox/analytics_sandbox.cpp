@@ -54,6 +54,7 @@ std::string AnalyticsSandbox::StartReporting(const std::string& /*key*/) {
 
 void AnalyticsSandbox::Call(const std::string& method, const std::vector<AnalyticsParameter::Value>& arguments) {
     std::vector<AnalyticsParameter> parameters;
+    parameters.reserve(arguments.size());
     for (const AnalyticsParameter::Value& argument : arguments) {
         parameters.push_back({std::to_string(parameters.size()), argument});
     }
