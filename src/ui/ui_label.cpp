@@ -21,6 +21,11 @@ Vec2 UILabel::Size() const {
 }
 
 void UILabel::Draw(Canvas& canvas) const {
+    // Making a text is slow, so a line that is out of sight waits: a long list, sliding in, then costs a row at a time.
+    constexpr float kAnyWidth = 10'000;
+    if (m_Box.maxLines == 1 && !canvas.Shows(Rect::Around({0, 0}, {kAnyWidth, 2 * m_Style.size}))) {
+        return;
+    }
     // The text is made for the canvas's density, not the node's: a label that pulses must not be redrawn each frame.
     const auto* camera = GetNode().FindInParents<Camera>();
     const float density = camera != nullptr ? Length(camera->ScreenTransform().yAxis) : 2;

@@ -66,6 +66,11 @@ Canvas Canvas::Clipped(const Rect& rect) const {
     return {m_Renderer, m_ToScreen, {glm::max(m_Clip.min, clip.min), glm::min(m_Clip.max, clip.max)}, m_Tint, m_Blend};
 }
 
+bool Canvas::Shows(const Rect& rect) const {
+    const Rect seen = Clipped(rect).m_Clip;
+    return seen.min.x < seen.max.x && seen.min.y < seen.max.y;
+}
+
 void Canvas::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) const {
     if (corners.size() > kMostCorners) {
         throw std::length_error("a polygon has too many corners; draw it as several");

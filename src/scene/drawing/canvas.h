@@ -16,6 +16,8 @@ public:
     Canvas Within(const Affine& inner) const { return {m_Renderer, m_ToScreen * inner, m_Clip, m_Tint, m_Blend}; }
     // A canvas that shows only what falls inside a rectangle of this space.
     Canvas Clipped(const Rect& rect) const;
+    // False when nothing drawn inside that rectangle could be seen.
+    bool Shows(const Rect& rect) const;
 
     float PixelsPerUnit() const { return Length(m_ToScreen.yAxis); }
 
