@@ -76,10 +76,10 @@ void PlayUntil(const Sitting& sitting, Tally& tally, const std::function<bool()>
             throw std::runtime_error("the player is getting nowhere");
         }
         TakeNextAction(sitting, tally);
+        sitting.Game().GetWorld().Draw();
+        CurrentRenderer().EndFrame();
         Sitting::CheckSoundness();
     }
-    sitting.Game().GetWorld().Draw();
-    CurrentRenderer().EndFrame();
 }
 
 } // namespace
