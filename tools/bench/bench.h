@@ -27,5 +27,7 @@ struct Measure {
 
 // The processor time that the work takes, which a busy machine disturbs less than the time on the wall.
 double CpuSeconds(const std::function<void()>& work);
+// For work that waits for the display or for another thread.
+double WallMilliseconds(const std::function<void()>& work);
 
 } // namespace vessimor

@@ -54,12 +54,6 @@ PlaytestOptions Veteran(DeviceOptions devices = {}) {
     return {std::move(devices), {{"GamePalyFirst", "False"}, {"CurrentStage", "150"}}};
 }
 
-double WallMilliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Percentile99(Milliseconds times) {
     std::ranges::sort(times);
     return times.at(times.size() * 99 / 100);

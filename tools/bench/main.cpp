@@ -2,6 +2,7 @@
 #include "bench/bench.h"
 #include "platform/log.h"
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <sys/wait.h>
@@ -63,6 +64,12 @@ double CpuSeconds(const std::function<void()>& work) {
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double WallMilliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace vessimor

@@ -24,7 +24,7 @@ double SecondsToFirstFrame() {
 // The game's own waits, and on top of them all the work: the logo, the title and the first screen are each drawn.
 double SecondsToPlayable() {
     double waited = 0;
-    const double worked = CpuSeconds([&waited] {
+    const double worked = WallMilliseconds([&waited] {
         // Today's gift has been taken; otherwise its dialog slides in over the finished map, for 0.6 s more.
         Playtest game(
             {.preferences = {
@@ -37,7 +37,7 @@ double SecondsToPlayable() {
         DrawFrame(game);
         waited = game.GetWorld().Time();
     });
-    return waited + worked;
+    return waited + worked / 1000;
 }
 
 double MostBatchesInAStage() {

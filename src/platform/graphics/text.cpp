@@ -13,7 +13,7 @@
 namespace vessimor {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 896;
 constexpr int kLongestSide = 4096;
 constexpr std::size_t kPagesKept = 2;
 constexpr std::size_t kMeasuresKept = 2000;

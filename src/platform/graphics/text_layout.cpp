@@ -19,6 +19,9 @@ constexpr std::string_view kLightFamily = "NanumSquareRound";
 constexpr float kThickening = 0.035F;
 constexpr const char* kFallbackFamilies = ",Noto Sans,Noto Sans Arabic,Noto Sans Thai";
 
+// In pixels. Coarser than Cairo's default, since stroking curves is most of a text's cost.
+constexpr double kCurveTolerance = 0.2;
+
 constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestShare = 0.3F;
 constexpr float kFitSlack = 0.5F;
@@ -206,6 +209,7 @@ Image TextLayout::Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, origin.x, origin.y);
     cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_set_tolerance(cairo, kCurveTolerance);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     if (m_Style.shadowDrop > 0) {
         PaintOutline(cairo, ShadowDrop());
