@@ -60,6 +60,14 @@ TEST_F(ContentTest, EveryClipThatTheCodePlaysExists) {
     }
 }
 
+TEST_F(ContentTest, EveryAnimationStateThatTheCodePlaysIsDefined) {
+    const std::set<std::string> defined = Named("\"", R"re((?:\.name = |\{|Clip\()"(\w+)")re");
+    for (const std::string& name : Named("Play(", R"re((?:[.>]Play\(|\? |: )"(\w+)")re")) {
+        // CharAnim is on no screen, and asks these of whichever figure it is given.
+        EXPECT_TRUE(defined.contains(name) || name.starts_with("Char_Mission_")) << name;
+    }
+}
+
 TEST_F(ContentTest, EveryTextThatTheCodeNamesHasOneRowWithAllItsColumns) {
     std::set<std::string> ids;
     const std::string table = CurrentFiles().ReadResource("Table/Text").value();

@@ -205,6 +205,23 @@ double PeakMemoryAboveAnEmptyWindow() {
     return PeakMebibytes() - empty;
 }
 
+// In real time, as the window's loop plays it: from before the window opens until the map is drawn and takes presses.
+double SecondsToPlayable() {
+    const ScratchHome home;
+    std::optional<Playtest> run;
+    const double milliseconds = WallMilliseconds([&] {
+        run.emplace(Veteran(home.InWindow()));
+        const std::chrono::duration<double> step(kStepSeconds);
+        auto due = std::chrono::steady_clock::now() + step;
+        for (; !GameManager::Exists() || GameManager::Instance().loading || !GameManager::Instance().m_isTouch;
+             due += step) {
+            ShowFrame();
+            std::this_thread::sleep_until(due);
+        }
+    });
+    return milliseconds / 1000;
+}
+
 // A virtual display has no window manager to minimise for us, so the event that it would cause is sent by hand.
 double PercentOfACoreWhileMinimised() {
     constexpr std::chrono::seconds kAway{5};
@@ -223,6 +240,7 @@ double PercentOfACoreWhileMinimised() {
     return 100 * CpuSeconds([&] { RunInWindow(world, *devices.GetWindow()); }) / static_cast<double>(kAway.count());
 }
 
+const Measure kPlayable("start: playable on the map", "s", AtMost(2), SecondsToPlayable);
 const Measure kMinimised("processor use while minimised", "%", AtMost(1), PercentOfACoreWhileMinimised);
 const Measure kStep("heaviest cascade: a step, 99th percentile", "ms", AtMost(1), HeaviestSteps);
 const Measure kFrame("heaviest cascade: a drawn frame, 99th percentile", "x bare", AtMost(3),
