@@ -1,5 +1,6 @@
 #include "meta/map/world_map_ui.h"
 #include "meta/title/ui_main.h"
+#include "platform/sdk/sandbox/sandboxes.h"
 #include "support/game_test.h"
 
 namespace vessimor {
@@ -69,9 +70,12 @@ TEST_F(WorldMap, TheScreenClassFollowsTheWindowsShape) {
     LaunchOnMap(3);
     EXPECT_TRUE(*UI_Main::_isUtraWideRatio_S);
     EXPECT_NEAR(*UI_Main::_CameraSize, 7.15, 0.01);
+    const auto statusBar = [] { return CurrentSandboxes().device.GetStatusBar(); };
+    EXPECT_TRUE(statusBar().shown && statusBar().style == 2) << "a tall phone shows its bar";
     options.frameSize = {720, 1280};
     LaunchOnMap(3);
     EXPECT_FALSE(*UI_Main::_IsWideRatio || *UI_Main::_isUtraWideRatio);
+    EXPECT_FALSE(statusBar().shown);
 }
 
 } // namespace
