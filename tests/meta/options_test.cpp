@@ -1,3 +1,5 @@
+#include "meta/options/option_pop.h"
+#include "platform/sdk/sandbox/sandboxes.h"
 #include "shell/localized.h"
 #include "support/game_test.h"
 
@@ -27,6 +29,17 @@ TEST_F(Options, ANewLanguageRelabelsTheDialogsAndTheMapAndIsKept) {
     Launch();
     Play({"tap options"});
     EXPECT_THAT(VisibleTexts(), Contains(title));
+}
+
+TEST_F(Options, ADataPrivacyPageIsOpenUntilTheGameIsBack) {
+    LaunchOnMap(3);
+    Play({"tap options"});
+    auto& options = Popup_Manager::Instance().Get<OptionPop>(Popup::Option);
+    options.OpenUrl("https://example.org/privacy");
+    EXPECT_TRUE(options.IsUrlOpened());
+    EXPECT_THAT(CurrentSandboxes().device.LastCommand(), Contains("https://example.org/privacy"));
+    Play({"pause", "resume"});
+    EXPECT_FALSE(options.IsUrlOpened());
 }
 
 TEST_F(Options, RatingAndSharingAreNotAskedForAgain) {
