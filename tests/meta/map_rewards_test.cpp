@@ -1,8 +1,10 @@
+#include "data/time/time_manager.h"
 #include "meta/economy.h"
 #include "meta/map/map_menu.h"
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "purse_test.h"
+#include "services/ads/ad_manager.h"
 #include "shell/popup/back_click_pop.h"
 
 #include <fmt/core.h>
@@ -89,6 +91,26 @@ TEST_F(MapRewards, TheLadderPaysEachRungOnceAndClimbsWhenItsCooldownEnds) {
     }
     EXPECT_EQ(PlayerData().FreeRewardnowindex, 0);
     Restart();
+}
+
+TEST_F(MapRewards, AVideoThatNobodyWaitsForPaysTheFreeCoin) {
+    Start(30);
+    const FreeReward rung = Tables().m_FreeRewardlist.front();
+    ASSERT_EQ(rung.type, 0) << "the first rung pays gold";
+    Play({"wait 2"});
+    AdManager::Instance().Ad_Show({}, {}, FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::NONE, "freecoin");
+    Play({"wait 6", "tap sandbox_accept", "wait 2"});
+    EXPECT_EQ(Gained(), (Goods{{"gold", rung.reward}}));
+    EXPECT_TRUE(TimeManager::Instance().freecoinchk);
+}
+
+// Only the map's free coin, of the three, is counted as a click of its place.
+TEST_F(MapRewards, TheFreeCoinVideosAreToldApartInAnalytics) {
+    Start(30);
+    Play({"wait 2", "tap freecoin", "wait 1"});
+    EXPECT_EQ(*AdBase::event_name, FB_EVENT_NAME::AD);
+    Play({"tap sandbox_cancel", "wait 1", "tap shop", "wait 1", "tap freecoin", "wait 1"});
+    EXPECT_EQ(*AdBase::event_name, FB_EVENT_NAME::NONE);
 }
 
 TEST_F(MapRewards, TheLaddersCooldownOutlastsARestart) {

@@ -90,7 +90,7 @@ void MapMenu::BuildRewards(Node& column) {
     StarRewardBox::Build(column, {0, 0});
     AddIcon(column, "calendar", "map/icon_calendar", Opens(Popup::Calendar));
     Node& freeCoin = column.AddChild("FreeCoin");
-    FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Payer::Map);
+    FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Place::Map);
     FreeCoinMovie::AddLadderButton(freeCoin, {80, 0});
     m_Sometimes.push_back(
         {AddIcon(column, "daily_free", RewardSprite("giftbox"), Opens(Popup::DailyFree)), DailyFreePop::HasVideosLeft});

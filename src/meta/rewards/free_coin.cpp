@@ -86,9 +86,9 @@ std::optional<FreeReward> ClaimFreeReward() {
     return reward;
 }
 
-FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Payer payer) {
+FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Place place) {
     UIButton& button = AddButton(parent, "freecoin", position, {96, 104});
-    auto& movie = button.GetNode().Add<FreeCoinMovie>(payer);
+    auto& movie = button.GetNode().Add<FreeCoinMovie>(place);
     button.OnClick.Subscribe(movie, [&movie] { movie.freecoinclick(); });
     movie.freecoineffect = AddRays(button.Face(), {0, 4}, 130);
     AddImage(button.Face(), "Coin", "map/icon_free_coin", {0, 4}, Vec2{88});
@@ -111,7 +111,9 @@ void FreeCoinMovie::FreeCoinSetting() const {
 
 void FreeCoinMovie::freecoinclick() {
     if (GameManager::Instance().m_isTouch && !TimeManager::Instance().freecoinchk) {
-        WatchVideo(*this, "freecoin", [this] { AdsRewardResult(); });
+        WatchVideo(
+            *this, "freecoin", [toMap = m_Place != Place::PaidItemDialog] { PayFreeReward(toMap); },
+            m_Place == Place::Map ? AdClick::Counted : AdClick::Uncounted);
     }
 }
 
@@ -122,9 +124,9 @@ void FreeCoinMovie::freecoinlistclick() {
 }
 
 // The gift dialog grants an item itself, and only shows gold.
-void FreeCoinMovie::AdsRewardResult() const {
+void PayFreeReward(bool toMap) {
     const std::optional<FreeReward> reward = ClaimFreeReward();
-    if (reward && reward->type == kGoldRung && m_Payer == Payer::Map) {
+    if (reward && reward->type == kGoldRung && toMap) {
         WorldMapUI::Instance().GoldSetting(reward->reward);
     } else if (reward && (reward->type == kGoldRung || reward->type == kItemRung)) {
         AddGold(reward->type == kGoldRung ? reward->reward : 0);

@@ -15,16 +15,21 @@ std::optional<FreeReward> CurrentFreeReward();
 // Starts the cooldown of that rung, and returns it for the caller to pay.
 std::optional<FreeReward> ClaimFreeReward();
 
+// Pays the rung for a watched video. Gold flies to the map's counter when `toMap`; else the gift dialog shows it, as
+// it always shows an item.
+void PayFreeReward(bool toMap);
+
 // The button: it hops and glows while a video can be watched, and shows the time left during a cooldown.
 class FreeCoinMovie : public Component {
 public:
-    // The map flies the gold to its counter; the button itself shows every reward in the gift dialog.
-    enum class Payer { Map, Itself };
+    // On the map and in the shop the map flies the gold to its counter; in the paid item dialog the button itself
+    // shows every reward in the gift dialog. Only the map's video counts as a click in analytics.
+    enum class Place { Map, Shop, PaidItemDialog };
 
-    static FreeCoinMovie& Build(Node& parent, Vec2 position, Payer payer);
+    static FreeCoinMovie& Build(Node& parent, Vec2 position, Place place);
     static UIButton& AddLadderButton(Node& parent, Vec2 position);
 
-    explicit FreeCoinMovie(Payer payer) : m_Payer(payer) {}
+    explicit FreeCoinMovie(Place place) : m_Place(place) {}
 
     void freecoinclick();
     static void freecoinlistclick();
@@ -32,9 +37,8 @@ public:
 private:
     void OnUpdate() override { FreeCoinSetting(); }
     void FreeCoinSetting() const;
-    void AdsRewardResult() const;
 
-    Payer m_Payer;
+    Place m_Place;
     Ref<Node> freecoineffect;
 };
 
