@@ -32,6 +32,28 @@ TEST_F(WorldMap, ASavedFrontierOutOfRangeIsClampedAndARebuildMovesTheMarker) {
     EXPECT_EQ(Map().GetNode().Find("Marker")->Parent()->Parent()->Name(), "stage_292");
 }
 
+TEST_F(WorldMap, AStarRevealBlocksTouchesOnlyWhileItRuns) {
+    LaunchOnMap(3);
+    auto& button = Map().GetNode().Find("stage_4")->Get<ScrollStageItem>();
+    const auto shownStars = [&button] {
+        const auto stars = button.GetNode().Find("Stars")->Children();
+        return std::ranges::count_if(stars,
+                                     [](const Node* star) { return star->Name() == "Star" && star->IsActive(); });
+    };
+    button.AquiredStarSetting(2);
+    EXPECT_FALSE(GameManager::Instance().m_isTouch);
+    EXPECT_EQ(shownStars(), 2);
+    game->Wait(1);
+    EXPECT_TRUE(GameManager::Instance().m_isTouch);
+
+    button.AquiredStarSetting(5);
+    EXPECT_EQ(shownStars(), 3);
+    button.GetNode().SetActive(false);
+    EXPECT_TRUE(GameManager::Instance().m_isTouch) << "a reveal that is cut short lets go of the touches";
+    button.AquiredStarSetting(1);
+    EXPECT_EQ(shownStars(), 3);
+}
+
 TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     LaunchOnMap(3, {{"MyGold", "1000"}});
     WorldMapUI::Instance().GoldSetting(99);
