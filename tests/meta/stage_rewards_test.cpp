@@ -130,6 +130,15 @@ TEST_F(StageRewards, TheResultsExtrasCountUpToTheirExactAmountsAndPayNothing) {
     Play({"wait 1"});
     EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{} (+7)", gold + 37)));
     EXPECT_THAT(Gained(), IsEmpty());
+
+    result.RewardTruckSetting();
+    Play({"wait 0.5"});
+    result.RewardTruckSetting();
+    EXPECT_EQ(Open(), Dialogs{Popup::GameResult});
+    Play({"wait 1"});
+    EXPECT_EQ(Open(), (Dialogs{Popup::GameResult, Popup::TruckReward}));
+    Play({"tap ok", "wait 2"});
+    EXPECT_EQ(Open(), Dialogs{Popup::GameResult});
 }
 
 TEST_F(StageRewards, TheResultsBonusCoinsArePaidOnceAndOnlyForNewStars) {

@@ -1,6 +1,7 @@
 #include "meta/map/world_map_ui.h"
 #include "meta/title/ui_main.h"
 #include "platform/sdk/sandbox/sandboxes.h"
+#include "scene/animation/animator.h"
 #include "support/game_test.h"
 
 namespace vessimor {
@@ -65,6 +66,20 @@ TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     EXPECT_THAT(VisibleTexts(), Contains("6,100"));
     EXPECT_THAT(Open(), IsEmpty());
     EXPECT_TRUE(GameManager::Instance().m_isTouch);
+}
+
+TEST_F(WorldMap, TheGoldButtonComesInAgainWhenItGetsThrough) {
+    LaunchOnMap(3);
+    const auto& animation = WorldMapUI::Instance().GetNode().Find("goldplus")->Get<Animator>();
+    Play({"wait 1"});
+    ASSERT_FALSE(animation.GetBool("BUTTON_DISPLAY"));
+    GameManager::Instance().m_isTouch = false;
+    game->Do("tap goldplus");
+    EXPECT_FALSE(animation.GetBool("BUTTON_DISPLAY"));
+    GameManager::Instance().m_isTouch = true;
+    game->Do("tap goldplus");
+    EXPECT_TRUE(animation.GetBool("BUTTON_DISPLAY"));
+    EXPECT_EQ(Open(), Dialogs{Popup::Shop});
 }
 
 TEST_F(WorldMap, AStarGateHoldsBackOnlyAPlayerWhoIsShortOfStars) {

@@ -8,6 +8,7 @@
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
 #include "platform/log.h"
+#include "presentation/widgets/button_animation.h"
 #include "services/ads/ad_manager.h"
 #include "services/native_brige.h"
 #include "services/store/in_app_purchaser.h"
@@ -33,6 +34,16 @@ Action UnlessBlocked(Action action) {
 
 Action Opens(Popup dialog) {
     return UnlessBlocked([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+}
+
+// A press that gets through also starts the button's animation over.
+ButtonAniManager& AnimateOnClick(Node& button, Action onClick) {
+    ButtonAniManager& animation = ButtonAniManager::AddTo(button);
+    button.Get<UIButton>().OnClick.Subscribe(animation, UnlessBlocked([&animation, onClick = std::move(onClick)] {
+                                                 onClick();
+                                                 animation.Init();
+                                             }));
+    return animation;
 }
 
 Node& AddColumn(Node& hud, const char* name, Vec2 corner) {
@@ -69,7 +80,9 @@ void RemoveBannerPurchase() {
 
 MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
     auto& menu = hud.Add<MapMenu>();
-    AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, Opens(Popup::Shop), 62);
+    Node& goldplus =
+        AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, nullptr, 62).GetNode();
+    AnimateOnClick(goldplus, [] { Popup_Manager::Instance().Popup_Push(Popup::Shop); }).button_diplay = true;
     AddRoundButton(top, "options", "theme/icon_gear", Paint::Blue, {266, -46}, Opens(Popup::Option), 76);
     AddPlate(AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88}));
     Node& left = AddColumn(hud, "LeftIcons", kTopLeft);
@@ -117,7 +130,8 @@ void MapMenu::BuildOffers(Node& column) {
 
 // The special missions are out of season, so the icon stays hidden.
 void MapMenu::BuildMissionIcon(Node& column) {
-    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", UnlessBlocked(MissionIconClick));
+    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", nullptr);
+    AnimateOnClick(missionicon, MissionIconClick).button_pop = true;
     const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
     TimeManager::Instance().OnMissionTime.Subscribe(
         *this, [missiontime](const std::string& left) { missiontime->SetText(left); });

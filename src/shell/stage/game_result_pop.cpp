@@ -135,7 +135,7 @@ void GameResultPop::OnUpdate() {
 }
 
 void GameResultPop::ResetShow() {
-    resultskipchk = firstskipchk = m_IsCovered = false;
+    resultskipchk = firstskipchk = m_IsCovered = RewardTruckPopchk = false;
     truckgoldani->GetNode().SetActive(false);
     m_StarsToFly = m_Result.NewStars();
     ShowGold(0);

@@ -34,7 +34,8 @@ public:
     // The extras, which a result does not bring by itself. Like the stars' gold they are a show, and pay nothing.
     Routine RewardGoldAnimation(int remainGold, int remainGold_box);
     Routine truckgoldplusani(FoodTruckinfo truck);
-    static Routine RewardFoodTruck();
+    // Hands over a truck: its dialog comes in a moment, once a result.
+    void RewardTruckSetting();
     // Skips in two steps: the stars, then the rest.
     void BgClickEventback();
 
@@ -60,6 +61,7 @@ private:
     void RewardGoldSetting(int star);
     void starEffect(int star);
     Routine CO_RewardStarAni(int star);
+    static Routine RewardFoodTruck();
     Routine BestScoreDisplay();
     Routine ButtonDiaplay();
     void SkipStars();
@@ -90,6 +92,7 @@ private:
     int m_StarsToFly = 0;      // new stars that the chest's count does not show yet
     bool resultskipchk = true; // the show is over
     bool firstskipchk = false; // the stars have been skipped
+    bool RewardTruckPopchk = false;
     bool m_IsCovered = false;
     bool rateck = false; // the rating dialog has taken the place of the next ad
 };
