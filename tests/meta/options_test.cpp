@@ -1,5 +1,6 @@
 #include "meta/options/option_pop.h"
 #include "platform/sdk/sandbox/sandboxes.h"
+#include "services/native_brige.h"
 #include "shell/localized.h"
 #include "support/game_test.h"
 
@@ -40,6 +41,15 @@ TEST_F(Options, ADataPrivacyPageIsOpenUntilTheGameIsBack) {
     EXPECT_THAT(CurrentSandboxes().device.LastCommand(), Contains("https://example.org/privacy"));
     Play({"pause", "resume"});
     EXPECT_FALSE(options.IsUrlOpened());
+}
+
+TEST_F(Options, TheUserIdIsTheOneAfterARestore) {
+    LaunchOnMap(3);
+    Play({"tap options"});
+    EXPECT_THAT(VisibleTexts(), Contains("USER ID : " + CurrentSdks().device.DeviceId()));
+    Native_Brige::SetUUID("restored");
+    Play({"back", "tap options"});
+    EXPECT_THAT(VisibleTexts(), Contains("USER ID : restored"));
 }
 
 TEST_F(Options, RatingAndSharingAreNotAskedForAgain) {

@@ -95,11 +95,12 @@ void OptionPop::Build() {
     AddMenu(rows);
     AddLinks(rows);
     AddCouponField(rows);
-    const LabelText user([id = Native_Brige::GetUUID()] { return "USER ID : " + id; });
-    AddLabel(rows, "userID", user, BodyText(20), {0, -396}, 520);
+    userID = AddLabel(rows, "userID", "", BodyText(20), {0, -396}, 520);
 }
 
+// A restore may have brought another id since the dialog was last shown.
 void OptionPop::Init() {
+    userID->SetText("USER ID : " + Native_Brige::GetUUID());
     optionchk();
     PromptForCoupon(kCouponText);
 }

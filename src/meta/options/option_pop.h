@@ -43,6 +43,7 @@ private:
     Ref<UIToggle> chkbox;
     Ref<UIInput> m_Coupon;
     Ref<UILabel> lb_InputField;
+    Ref<UILabel> userID;
     bool urlOpened = false;
 };
 
