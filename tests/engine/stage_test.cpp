@@ -161,6 +161,49 @@ TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     EXPECT_EQ(Match().m_CSD.limit_Move, 4);
 }
 
+TEST_F(StagePlay, APausedStepIsMarkedAndPlayGoesOn) {
+    Start(OneMoveStage(5, 99));
+    Match().PauseStep();
+    RunCascade();
+    ASSERT_EQ(Match().m_StepType, StepType::Wait);
+    Match().PauseStep();
+    EXPECT_TRUE(Match().GetStep(StepType::Wait).IsPaused());
+    EXPECT_FALSE(Match().GetStep(StepType::Matching).IsPaused());
+    Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(Match().m_CSD.limit_Move, 4);
+}
+
+TEST_F(StagePlay, TheCrazyColourComesOnlyWithItsChance) {
+    Start(OneMoveStage(5, 99));
+    EXPECT_EQ(Match().m_CrazyColorProb, 0);
+    Match().m_AppearColor = {ColorType::RED, ColorType::YELLOW, ColorType::GREEN};
+    const auto share = [](bool includecrazycolor) {
+        constexpr int kDraws = 3000;
+        int crazy = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            crazy += Item::GetColorRandom(includecrazycolor) == ColorType::GREEN ? 1 : 0;
+        }
+        return static_cast<float>(crazy) / kDraws;
+    };
+    // Without a chance every colour is as likely, whichever way it is asked.
+    EXPECT_NEAR(share(false), 1.0F / 3, 0.04F);
+    Match().m_CrazyColorProb = 3;
+    EXPECT_EQ(share(false), 0);
+    // Three tenths of the time all three colours are in the draw.
+    EXPECT_NEAR(share(true), 0.1F, 0.03F);
+    Match().m_CrazyColorProb = 10;
+    EXPECT_NEAR(share(true), 1.0F / 3, 0.04F);
+
+    // A stage of one colour keeps it, and a piece that wants another colour keeps its own.
+    Match().m_AppearColor = {ColorType::BLUE};
+    EXPECT_EQ(Item::GetColorRandom(false), ColorType::BLUE);
+    Item& piece = *Cell(0, 0).m_Item;
+    piece.SetColor(ColorType::BLUE);
+    piece.SetColorRandomOther();
+    EXPECT_EQ(piece.m_Color, ColorType::BLUE);
+}
+
 TEST_F(StagePlay, EveryKindHasItsPictures) {
     for (const ItemType type : EnumValues<ItemType>()) {
         for (const ColorType color : EnumValues<ColorType>()) {

@@ -114,6 +114,7 @@ void MatchManager::ResetCounters() {
             m_AppearColor.push_back(static_cast<ColorType>(i + 1));
         }
     }
+    m_CrazyColorProb = 0;
 }
 
 void MatchManager::BuildCells() {
