@@ -56,6 +56,47 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
     }
 }
 
+TEST_F(Obstacles, ACellThatBurstsAllItsLayersLetsTheHitThrough) {
+    const struct {
+        const char* before;
+        const char* after;
+        MissionKind goal;
+        int counted;
+    } cases[] = {
+        {"r+wafer1+ice2 .", "r+ice1 .", Wafer, 1},
+        {"r+wafer2+ice1 .", "r+wafer1 .", IceCage, 1},
+        // A crow goes at once, and counts all its defence and one more.
+        {"crow . crow", "_ . crow", Crow, 2},
+    };
+    for (const auto& [before, after, goal, counted] : cases) {
+        SCOPED_TRACE(before);
+        Stage stage = DrawStage(before);
+        AddGoal(stage, goal, 9);
+        StartStill(stage);
+        Cell(0, 0).m_isAllBrust = true;
+        const int wanted = Left(goal);
+        Hammer(0, 0);
+        ExpectBoard(after);
+        EXPECT_EQ(wanted - Left(goal), counted);
+        // Nothing that a stage starts with changes the mode of a cell.
+        Cell(0, 0).m_isAllBrust = false;
+    }
+
+    // Once the unrevealed crow has gone that way, the revealed ones are all there are, and they leave.
+    Stage stage = DrawStage("crow crow crow");
+    AddGoal(stage, Crow, 9);
+    StartStill(stage);
+    Hammer(0, 0);
+    Hammer(1, 0);
+    ExpectBoard("crow crow crow");
+    Cell(2, 0).m_isAllBrust = true;
+    Hammer(2, 0);
+    Wait(2);
+    FinishTurn();
+    ExpectBoard("_ _ _");
+    EXPECT_EQ(9 - Left(Crow), 4);
+}
+
 TEST_F(Obstacles, TheCrossBombAndTheThunderHitTheirCells) {
     const struct {
         void (AbilityManager::*item)(Board&);
