@@ -1,9 +1,11 @@
 #include "engine/board_fixture.h"
 
 #include "bot/bot.h"
+#include "engine/dressing/gravity_displayer.h"
 #include "engine/goals/mission_manager.h"
 #include "platform/graphics/sprite.h"
 #include "scene/drawing/camera.h"
+#include "scene/drawing/sprite_renderer.h"
 #include "scene/input/input.h"
 
 #include <set>
@@ -202,6 +204,28 @@ TEST_F(StagePlay, TheCrazyColourComesOnlyWithItsChance) {
     piece.SetColor(ColorType::BLUE);
     piece.SetColorRandomOther();
     EXPECT_EQ(piece.m_Color, ColorType::BLUE);
+}
+
+TEST(IdleArrows, RepeatUnlessHeldBack) {
+    BareMatch game(0, true);
+    ASSERT_TRUE(game.Start(OneMoveStage(5, 99), 51) && game.Settle());
+    // Whether any feed arrow lights up within that many idle seconds.
+    const auto lights = [&](float seconds) {
+        bool lit = false;
+        for (int steps = StepsIn(seconds); steps > 0; --steps) {
+            game.GetWorld().Step();
+            for (const Ref<Board>& cell : game.Match().m_ListBoard) {
+                lit = lit || cell->GetNode().Find("FeedArrow")->Get<SpriteRenderer>().IsEnabled();
+            }
+        }
+        return lit;
+    };
+    lights(3);
+    EXPECT_TRUE(lights(7));
+    GravityDisplayer::ClearData();
+    lights(3);
+    EXPECT_FALSE(lights(12));
+    EXPECT_EQ(game.Match().m_StepType, StepType::Wait);
 }
 
 TEST_F(StagePlay, EveryKindHasItsPictures) {
