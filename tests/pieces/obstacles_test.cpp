@@ -14,6 +14,7 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
         const char* after;
         MissionKind goal;
         int counted;
+        bool allLayers = false; // the hit goes on through every layer of the cell
     } cases[] = {
         {"r+wafer2 .+wafer1", "wafer1 .+wafer1", Wafer, 1},
         {"r+wafer1+ice2 .", "r+wafer1+ice1 .", IceCage, 1},
@@ -43,12 +44,18 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
         {"fish+net2 .", "fish+net1 .", Fish, 0},
         {"r fish+net1", "_ _", Fish, 1},
         {"r-+jam . # .", "jam jam # jam", Jam, 2},
+        {"r+wafer1+ice2 .", "r+ice1 .", Wafer, 1, true},
+        {"r+wafer2+ice1 .", "r+wafer1 .", IceCage, 1, true},
+        // A crow goes at once, and counts all its defence and one more.
+        {"crow . crow", "_ . crow", Crow, 2, true},
     };
-    for (const auto& [before, after, goal, counted] : cases) {
+    for (const auto& [before, after, goal, counted, allLayers] : cases) {
         SCOPED_TRACE(before);
         Stage stage = DrawStage(before);
         AddGoal(stage, goal, 9);
         StartStill(stage);
+        // Set by hand: no stage sets it, and a new stage leaves it as it was.
+        Cell(0, 0).m_isAllBrust = allLayers;
         const int wanted = Left(goal);
         Hammer(0, 0);
         ExpectBoard(after);
@@ -56,33 +63,7 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
     }
 }
 
-TEST_F(Obstacles, ACellThatBurstsAllItsLayersLetsTheHitThrough) {
-    const struct {
-        const char* before;
-        const char* after;
-        MissionKind goal;
-        int counted;
-    } cases[] = {
-        {"r+wafer1+ice2 .", "r+ice1 .", Wafer, 1},
-        {"r+wafer2+ice1 .", "r+wafer1 .", IceCage, 1},
-        // A crow goes at once, and counts all its defence and one more.
-        {"crow . crow", "_ . crow", Crow, 2},
-    };
-    for (const auto& [before, after, goal, counted] : cases) {
-        SCOPED_TRACE(before);
-        Stage stage = DrawStage(before);
-        AddGoal(stage, goal, 9);
-        StartStill(stage);
-        Cell(0, 0).m_isAllBrust = true;
-        const int wanted = Left(goal);
-        Hammer(0, 0);
-        ExpectBoard(after);
-        EXPECT_EQ(wanted - Left(goal), counted);
-        // Nothing that a stage starts with changes the mode of a cell.
-        Cell(0, 0).m_isAllBrust = false;
-    }
-
-    // Once the unrevealed crow has gone that way, the revealed ones are all there are, and they leave.
+TEST_F(Obstacles, OnceTheLastHiddenCrowGoesWithAllItsLayersTheRevealedOnesLeave) {
     Stage stage = DrawStage("crow crow crow");
     AddGoal(stage, Crow, 9);
     StartStill(stage);
