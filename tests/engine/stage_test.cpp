@@ -3,6 +3,8 @@
 #include "bot/bot.h"
 #include "engine/dressing/gravity_displayer.h"
 #include "engine/goals/mission_manager.h"
+#include "engine/items/item_manager.h"
+#include "engine/items/normal_item.h"
 #include "platform/graphics/sprite.h"
 #include "scene/drawing/camera.h"
 #include "scene/drawing/sprite_renderer.h"
@@ -161,6 +163,16 @@ TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     EXPECT_EQ((*Item::Swap_A)->m_Board, &Cell(3, 0));
     Wait(0.3F);
     EXPECT_EQ(Match().m_CSD.limit_Move, 4);
+}
+
+TEST_F(StagePlay, ANewStageParksThePlainJewelsOfTheLast) {
+    Start(OneMoveStage(5, 99));
+    // One that belongs to no cell, as a jewel does on its way through a warp.
+    ItemManager::Instance().CreateItem(ItemType::Normal);
+    Start("r y r");
+    const std::vector<NormalItem*> onField = Match().GameField->FindAllInChildren<NormalItem>();
+    EXPECT_EQ(onField.size(), 3U);
+    EXPECT_TRUE(std::ranges::all_of(onField, [](const NormalItem* piece) { return piece->GetNode().IsActive(); }));
 }
 
 TEST_F(StagePlay, APausedStepIsMarkedAndPlayGoesOn) {

@@ -76,6 +76,7 @@ bool MatchManager::StartGame(int stage, const Stage& record) {
 
     BuildCells();
     CenterBoard();
+    ItemManager::Instance().Init_ObjectPool_Item();
     RegenMatches();
 
     Host.screens.ShowGoals(m_CSD);
