@@ -3,6 +3,8 @@
 #include "bot/bot.h"
 #include "pieces/creatures/jelly_mon.h"
 #include "pieces/creatures/lizard_item.h"
+#include "pieces/routes/lizard_road.h"
+#include "scene/drawing/sprite_renderer.h"
 
 namespace vessimor {
 namespace {
@@ -90,6 +92,28 @@ TEST_F(Creatures, FeetWalkTheLizard) {
         ExpectBoard(after);
         EXPECT_EQ(Left(MissionKind::Lizard), left);
     }
+}
+
+TEST_F(Creatures, AStartedExitShowsItsRoadAgainAndAgain) {
+    Stage stage = DrawStage("_ y r . _");
+    LayRoute(stage, PanelType::LizardLoad, WalkPath("a1-e1"));
+    // Without a lizard goal the idle board leaves the road alone.
+    StartStill(stage);
+    auto& exit = *Cell(4, 0).m_LizardArrive.As<LizardArrivePanel>();
+    const auto wobbles = [&](float seconds) {
+        int count = 0;
+        bool still = true;
+        for (int steps = StepsIn(seconds); steps > 0; --steps) {
+            game.GetWorld().Step();
+            const bool now = exit.Picture().GetNode().Rotation() == 0;
+            count += still && !now ? 1 : 0;
+            still = now;
+        }
+        return count;
+    };
+    EXPECT_EQ(wobbles(10), 0);
+    exit.LoadStart();
+    EXPECT_EQ(wobbles(15), 3);
 }
 
 TEST_F(Creatures, TheSecondLizardGetsHomeToo) {
