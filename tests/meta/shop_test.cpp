@@ -1,4 +1,8 @@
+#include "data/time/time_manager.h"
+#include "meta/economy.h"
+#include "meta/rewards/free_coin.h"
 #include "meta/shop/bank_pop.h"
+#include "meta/shop/shop_pop.h"
 #include "purse_test.h"
 
 #include <fmt/core.h>
@@ -26,6 +30,23 @@ protected:
         }
     }
 };
+
+TEST_F(Shop, TheShopsOwnFreeCoinPaysItsRungAndStartsTheWait) {
+    Start(30);
+    Play({"wait 2", "tap shop"});
+    const auto& shop = Popup_Manager::Instance().Get<ShopPop>(Popup::Shop);
+    for (const auto& [type, paid] :
+         {std::pair(kGoldRung, Goods{{"gold", 70}}), std::pair(kItemRung, Goods{{"bomb", 1}}), std::pair(7, Goods{})}) {
+        SCOPED_TRACE(type);
+        TimeManager::Instance().freecoinchk = false;
+        Tables().m_FreeRewardlist = {{.cooltime = 60, .type = type, .kind = 2, .reward = 70}};
+        shop.FreeVideoRewardResult();
+        Play({"wait 1"});
+        EXPECT_EQ(Gained(), paid);
+        EXPECT_TRUE(TimeManager::Instance().freecoinchk);
+        EXPECT_THAT(VisibleTexts(), Contains("00:59"));
+    }
+}
 
 TEST_F(Shop, EveryRowGrantsWhatItShows) {
     Start(30);

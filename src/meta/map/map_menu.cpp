@@ -133,8 +133,9 @@ void MapMenu::BuildMissionIcon(Node& column) {
     Node& missionicon = AddIcon(column, "mission", "map/icon_mission", nullptr);
     AnimateOnClick(missionicon, MissionIconClick).button_pop = true;
     const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
-    TimeManager::Instance().OnMissionTime.Subscribe(
-        *this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    TimeManager& time = TimeManager::Instance();
+    time.OnMissionTime.Subscribe(*this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    time.OnMissionEnded.Subscribe(*this, [icon = Ref<Node>(missionicon)] { icon->SetActive(false); });
     missionicon.SetActive(false);
 }
 

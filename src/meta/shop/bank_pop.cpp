@@ -97,6 +97,10 @@ void BankPop::Init() {
 void BankPop::MainBankInit() const {
     bankAnim->GetNode().SetActive(false);
     BankPopup->SetActive(true);
+    SetUi();
+}
+
+void BankPop::SetUi() const {
     m_Bank.Show(BankGold());
     m_Bank.box->Play(IsFull() ? "Bank_Box_Full" : "Bank_Box_Idle");
 }
@@ -119,6 +123,7 @@ void BankPop::GoOnToResult() const {
 }
 
 void BankPop::BackButtonClick() {
+    SetUi();
     if (GameManager::Instance().IsInStage()) {
         GoOnToResult();
     } else {
@@ -154,7 +159,7 @@ Routine BankPop::BuyEvent(int paid) {
         m_Bank.Show(shown);
         co_await Seconds(kDrainStepSeconds);
     }
-    MainBankInit();
+    SetUi();
     co_await Seconds(kAfterDrainSeconds);
     BackButtonClick();
 }

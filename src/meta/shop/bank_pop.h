@@ -54,6 +54,8 @@ public:
     void BuyBank();
     // Shows a pay-out that has just been made.
     void BuyBankResult(int paid);
+    // Shows the saved bank: the pig at rest or full, the gauge and the amount.
+    void SetUi() const;
 
 private:
     void MainBankInit() const;
