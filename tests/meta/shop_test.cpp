@@ -3,7 +3,10 @@
 #include "meta/rewards/free_coin.h"
 #include "meta/shop/bank_pop.h"
 #include "meta/shop/shop_pop.h"
+#include "platform/clock.h"
+#include "platform/current.h"
 #include "purse_test.h"
+#include "scene/animation/animator.h"
 
 #include <fmt/core.h>
 
@@ -46,6 +49,24 @@ TEST_F(Shop, TheShopsOwnFreeCoinPaysItsRungAndStartsTheWait) {
         EXPECT_TRUE(TimeManager::Instance().freecoinchk);
         EXPECT_THAT(VisibleTexts(), Contains("00:59"));
     }
+}
+
+TEST_F(Shop, WhileThePaidItemDialogIsShownItAloneHearsThatTheFreeCoinIsReady) {
+    Start(29, {{"MyItem0", "0"}});
+    Play({"tap play", "tap play", "tap start", "tap C_Item1"});
+    ASSERT_EQ(Open(), Dialogs{Popup::ItemBuy});
+    WatchVideo("freecoin");
+    Play({"tap collect"});
+    const auto hops = [](const Node& root) {
+        return root.FindInChildren<FreeCoinMovie>()->GetNode().Find("Rays")->IsActive();
+    };
+    const Node& dialog = Dialog(Popup::ItemBuy);
+    EXPECT_FALSE(hops(dialog));
+    CurrentClock().Advance(Tables().m_FreeRewardlist.front().cooltime);
+    Play({"wait 1"});
+    EXPECT_TRUE(hops(dialog));
+    Play({"back"});
+    EXPECT_FALSE(TimeManager::FreeCoinDisplay->HasListeners());
 }
 
 TEST_F(Shop, EveryRowGrantsWhatItShows) {
@@ -130,6 +151,15 @@ TEST_F(Shop, TheBankIsSoldFromHalfFullAndPaysWhatItShows) {
     EXPECT_THAT(Open(), IsEmpty());
     Restart();
     EXPECT_EQ(PlayerData().BankGold, 0);
+}
+
+TEST_F(Shop, TheMapsBankButtonWigglesWhileTheBankIsFull) {
+    Start(30, {{"BankGold", "22000"}});
+    const auto& button = World::Current().Root().Find("WorldMap")->Find("bank")->Get<Animator>();
+    EXPECT_EQ(button.CurrentClip(), "Bank_Box_Full");
+    Play({"tap bank"});
+    Buy("buy");
+    EXPECT_EQ(button.CurrentClip(), "Bank_Box_Idle");
 }
 
 TEST_F(Shop, AFirstClearThatFillsTheBankOffersItBeforeTheResult) {

@@ -5,6 +5,7 @@
 #include "meta/map/world_map_ui.h"
 #include "meta/shop/bank_pop.h"
 #include "presentation/sound/sound_manager.h"
+#include "scene/animation/animator.h"
 #include "scene/animation/frame_animation.h"
 #include "scene/drawing/camera.h"
 #include "services/ads/ad_manager.h"
@@ -92,7 +93,9 @@ void UI_WorldMap::StartUI() {
     if (TimeManager& time = TimeManager::Instance(); !time.timemanagerInitchk) {
         time.Init({PlayerData, [] { return AdManager::Instance().IsAdReady(); }});
     }
-    Popup_Manager::Instance().Get<BankPop>(Popup::Bank).SetUi();
+    auto& bank = Popup_Manager::Instance().Get<BankPop>(Popup::Bank);
+    bank.BoxButtonAnim = GetNode().Find("bank")->Get<Animator>();
+    bank.SetUi();
     MakeOneOffer();
     MyDataSetting();
     WorldMapUI::Instance().FreeCoinSetting();

@@ -102,7 +102,11 @@ void BankPop::MainBankInit() const {
 
 void BankPop::SetUi() const {
     m_Bank.Show(BankGold());
-    m_Bank.box->Play(IsFull() ? "Bank_Box_Full" : "Bank_Box_Idle");
+    const char* look = IsFull() ? "Bank_Box_Full" : "Bank_Box_Idle";
+    m_Bank.box->Play(look);
+    if (BoxButtonAnim) {
+        BoxButtonAnim->Play(look);
+    }
 }
 
 void BankPop::BankClose() {
