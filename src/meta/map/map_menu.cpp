@@ -7,8 +7,10 @@
 #include "meta/rewards/daily_free_pop.h"
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
+#include "meta/shop/bank_pop.h"
 #include "platform/log.h"
 #include "presentation/widgets/button_animation.h"
+#include "scene/animation/animator.h"
 #include "services/ads/ad_manager.h"
 #include "services/native_brige.h"
 #include "services/store/in_app_purchaser.h"
@@ -110,7 +112,8 @@ void MapMenu::BuildRewards(Node& column) {
 }
 
 void MapMenu::BuildOffers(Node& column) {
-    AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    Node& bank = AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    BankView::AnimateBox(bank, "Icon");
     AddIcon(column, "game_center", "services/podium", Opens(Popup::GameCenter));
     if (Native_Brige::HasMoreGames()) {
         AddRoundButton(column, "more_games", "theme/icon_globe", Paint::Blue, {0, 0}, UnlessBlocked(MoreGameClick), 76);
@@ -133,8 +136,9 @@ void MapMenu::BuildMissionIcon(Node& column) {
     Node& missionicon = AddIcon(column, "mission", "map/icon_mission", nullptr);
     AnimateOnClick(missionicon, MissionIconClick).button_pop = true;
     const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
-    TimeManager::Instance().OnMissionTime.Subscribe(
-        *this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    TimeManager& time = TimeManager::Instance();
+    time.OnMissionTime.Subscribe(*this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    time.OnMissionEnded.Subscribe(*this, [icon = Ref<Node>(missionicon)] { icon->SetActive(false); });
     missionicon.SetActive(false);
 }
 

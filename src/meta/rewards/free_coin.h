@@ -7,7 +7,12 @@
 namespace vessimor {
 
 class UIButton;
+class UILabel;
 class UIScrollView;
+
+// What a rung pays.
+inline constexpr int kGoldRung = 0;
+inline constexpr int kItemRung = 1;
 
 // The rung that the next video pays.
 std::optional<FreeReward> CurrentFreeReward();
@@ -19,7 +24,9 @@ std::optional<FreeReward> ClaimFreeReward();
 // it always shows an item.
 void PayFreeReward(bool toMap);
 
-// The button: it hops and glows while a video can be watched, and shows the time left during a cooldown.
+// The button: it hops and glows while a video can be watched, and shows the time left during a cooldown. The clock's
+// tick and the end of the wait drive it; the map's and the shop's buttons listen to the clock for as long as they
+// last, the paid item dialog's only while it is shown, and the clock then tells it alone that the wait is over.
 class FreeCoinMovie : public Component {
 public:
     // On the map and in the shop the map flies the gold to its counter; in the paid item dialog the button itself
@@ -31,15 +38,28 @@ public:
 
     explicit FreeCoinMovie(Place place) : m_Place(place) {}
 
+    // The look of the cooldown and of the videos as they stand.
+    void FreeCoinSetting() const;
+    // A video may be watched.
+    void freecoindisplay() const;
+    // The time left; none once the wait is over.
+    void freecointimedisplay(const std::string& time) const;
+    // A video has been paid for: the wait begins.
+    void VideoRewardResultSetting() const;
+
     void freecoinclick();
     static void freecoinlistclick();
 
 private:
-    void OnUpdate() override { FreeCoinSetting(); }
-    void FreeCoinSetting() const;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowHop(bool hops) const;
+    void AdsRewardResult() const;
 
     Place m_Place;
     Ref<Node> freecoineffect;
+    Ref<UILabel> freecointime;
 };
 
 // Shows the ladder.

@@ -13,6 +13,7 @@ namespace vessimor {
 class NativeAD;
 class GoldBar;
 class ResultOffers;
+class StarRewardBox;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -67,6 +68,8 @@ private:
     void SkipStars();
     void EndShow();
     void ShowGold(int gold);
+    // The chest counts in only the stars that have reached it.
+    void ShowChestCount() const;
     void ShowBonus(int gold);
     void AskForInterstitial();
 
@@ -80,7 +83,7 @@ private:
     std::array<StarView, kMostStars> m_Stars;
     std::array<Ref<Node>, 3> m_newscoreeffect;
     Ref<Node> RewardStarEndPosObj;
-    Ref<Node> m_ChestGlow;
+    Ref<StarRewardBox> _StarRewardBox;
     Ref<UIButton> restart;
     Ref<UIButton> nextlevel;
     Ref<UIButton> m_Skip;
