@@ -3,6 +3,8 @@
 
 #include "data/save/game_data.h"
 #include "engine/build_match.h"
+#include "platform/audio/audio.h"
+#include "platform/current.h"
 #include "scene/drawing/camera.h"
 
 #include <fmt/core.h>
@@ -123,23 +125,29 @@ TEST_F(HostCalls, AStageReportsItsStartItsFirstMoveAndItsLastFiveMoves) {
 }
 
 TEST_F(HostCalls, AClearReportsBonusTimeWithTheMovesLeftThenTheOutcome) {
-    Stage stage = TwoMoveStage(3);
-    stage.isOrderNMission = true;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
-    stage.scoreStar1 = 100;
-    stage.scoreStar2 = 1'000'000;
-    stage.scoreStar3 = 2'000'000;
-    Start(stage);
-    host.calls.clear();
-    Swap({3, 0}, {2, 0});
-    const std::vector<std::string> expected = {"first move 7",
-                                               "bonus time 7 2",
-                                               "balloon closed",
-                                               "skip shown",
-                                               "skip hidden",
-                                               "clear",
-                                               "ended 7 clear first 1 stars"};
-    EXPECT_EQ(host.calls, expected);
+    // With no move left there is no bonus time to announce.
+    for (const int moves : {3, 1}) {
+        Stage stage = TwoMoveStage(moves);
+        stage.isOrderNMission = true;
+        stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+        stage.scoreStar1 = 100;
+        stage.scoreStar2 = 1'000'000;
+        stage.scoreStar3 = 2'000'000;
+        GameData::SSD_Save(kStage, {});
+        Start(stage);
+        host.calls.clear();
+        const int announced = CurrentAudio().TimesPlayed("bonus_time");
+        Swap({3, 0}, {2, 0});
+        const std::vector<std::string> expected = {"first move 7",
+                                                   fmt::format("bonus time 7 {}", moves - 1),
+                                                   "balloon closed",
+                                                   "skip shown",
+                                                   "skip hidden",
+                                                   "clear",
+                                                   "ended 7 clear first 1 stars"};
+        EXPECT_EQ(host.calls, expected);
+        EXPECT_EQ(CurrentAudio().TimesPlayed("bonus_time") - announced, moves > 1 ? 1 : 0);
+    }
 }
 
 // Each cascade that matches again raises the count; the fourth is worth an achievement, the third is not.
@@ -147,9 +155,13 @@ TEST_F(HostCalls, OnlyAFourthCascadeInOneMoveIsReported) {
     for (const char* corner : {"g", "b"}) {
         Start(DrawStage(fmt::format("y _ _ _ / r _ _ _ / r g g _ / y r y {}", corner)));
         host.calls.clear();
+        const int thirds = CurrentAudio().TimesPlayed("combo3");
         Swap({0, 3}, {1, 3});
         const bool reported = std::ranges::count(host.calls, std::string("combo 4")) == 1;
         EXPECT_EQ(reported, corner == std::string("g")) << corner;
+        // The sound rises with the count as it was before each raise.
+        EXPECT_EQ(CurrentAudio().TimesPlayed("combo3") - thirds, reported ? 1 : 0);
+        EXPECT_EQ(CurrentAudio().TimesPlayed("combo4"), 0);
         EXPECT_EQ(std::ranges::count_if(host.calls, [](const std::string& call) { return call.starts_with("combo"); }),
                   reported ? 1 : 0);
     }
