@@ -150,6 +150,21 @@ TEST_F(HostCalls, AClearReportsBonusTimeWithTheMovesLeftThenTheOutcome) {
     }
 }
 
+TEST_F(HostCalls, AFailOffersAContinueAndCountsARunOfFailsThatAClearEnds) {
+    GameData::SSD_Save(kStage, {});
+    Start(TwoMoveStage(1));
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(host.calls.back(), "continue 0 1");
+    EXPECT_EQ(GameData::SSD_GetData(kStage), (SSD{.FailCount = 1}));
+
+    Stage stage = TwoMoveStage(1);
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+    Start(stage);
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(GameData::SSD_GetData(kStage), (SSD{.TotalPlayCnt = 1, .TotalClearCnt = 1}));
+}
+
 // Each cascade that matches again raises the count; the fourth is worth an achievement, the third is not.
 TEST_F(HostCalls, OnlyAFourthCascadeInOneMoveIsReported) {
     for (const char* corner : {"g", "b"}) {
