@@ -33,6 +33,8 @@ void WaitStep::Step_Play() {
     hinttime = 0;
     GravityShowTime = 0;
     LizardLoadTime = 0;
+    MissionLizard = std::ranges::any_of(MissionManager::Instance().List_MsInfo_UI,
+                                        [](const MissionInfo& goal) { return goal.type == MissionType::Lizard; });
     if (!std::exchange(focuscheck, false)) {
         match.Host.hud.VisibleAdRewardBox();
         return;
@@ -57,7 +59,7 @@ void WaitStep::Step_Process() {
         GravityShowTime = 0;
         match.ShowGravity();
     }
-    if (RunsOut(LizardLoadTime, kRoadTraceSeconds) && MissionManager::Instance().IsGoalOpen(MissionKind::Lizard)) {
+    if (MissionLizard && RunsOut(LizardLoadTime, kRoadTraceSeconds)) {
         LizardLoadPanel::ShowTrace();
     }
 }
