@@ -137,13 +137,14 @@ TEST_F(NodeTest, ADeadReferenceIsAFaultAndTheStepGoesOn) {
     gone->GetNode().DestroyNow();
     Step();
     AddProbe(Root(), "a").then["update"] = [gone] { gone->SetEnabled(false); };
+    AddProbe(Root(), "odd").then["update"] = [] { throw 7; };
     AddProbe(Root(), "b");
     EXPECT_FALSE(gone) << "its slot has a new tenant, but not its generation";
     EXPECT_THROW(Ref<Node>()->Name(), std::logic_error);
 
     Step();
     EXPECT_EQ(Take().back(), "b update");
-    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("/a'")));
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("/a'"), testing::HasSubstr("/odd'")));
 }
 
 TEST_F(NodeTest, LoadingASceneKeepsOnlyWhatIsMarked) {
