@@ -6,6 +6,7 @@
 #include "scene/drawing/camera.h"
 #include "scene/drawing/drawable.h"
 #include "scene/input/input.h"
+#include "scene/input/pointer_target.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,30 @@ TEST(Screen, TheCanvasGrowsInWidthOrHeightToFillTheWindow) {
         EXPECT_NEAR(camera.ViewSize().x, test.view.x, 0.1) << test.window.x << "x" << test.window.y;
         EXPECT_NEAR(camera.ViewSize().y, test.view.y, 0.1) << test.window.x << "x" << test.window.y;
     }
+}
+
+// What is drawn last is nearest and takes the press: the deeper group, then the smaller z, then the later in the tree.
+TEST_F(Frames, APressGoesToTheNearestTarget) {
+    const Camera& camera = Root().AddChild("eye").Add<Camera>(Vec2{10, 10}, std::initializer_list<Layer>{Layer::World});
+    const auto addTarget = [this](const char* name, float z) -> PointerTarget& {
+        return Root().AddChild(name, {0, 0}, z).Add<PointerTarget>(Vec2{4, 4});
+    };
+    PointerTarget& deep = addTarget("deep", 5);
+    PointerTarget& near = addTarget("near", -1);
+    PointerTarget& first = addTarget("first", 0);
+    addTarget("second", 0);
+    const auto nearest = [&camera] {
+        const PointerTarget* target = Input::TargetAt(camera.WorldToScreen({1, 1}));
+        return target != nullptr ? target->GetNode().Name() : "nothing";
+    };
+    deep.GetNode().Add<DrawGroup>().SetDepth(1);
+    EXPECT_EQ(nearest(), "deep");
+    deep.SetEnabled(false);
+    EXPECT_EQ(nearest(), "near");
+    near.GetNode().SetActive(false);
+    EXPECT_EQ(nearest(), "second");
+    first.GetNode().SetParent(Root());
+    EXPECT_EQ(nearest(), "first");
 }
 
 } // namespace
