@@ -113,6 +113,12 @@ TEST_F(GameServicesTest, ALadderIsClimbedOneRungAtATimeAndOnlySignedIn) {
 
 TEST_F(GameServicesTest, AClearedStageReachesTheLaddersAndTheLeaderboards) {
     LaunchOnMap(12, {{"MyStar", "30"}, {"BankGold", "1000000"}});
+    Play({"stage 11"});
+    MatchManager::Instance().GameScore = 23456;
+    Play({"dialog 18"});
+    EXPECT_EQ(PlayerData().AcvStarIndex + PlayerData().AcvScoreIndex, 0) << "signed out";
+    EXPECT_EQ(PlayerData().MyBestScore, 0) << "signed out";
+
     SignIn();
     Play({"stage 12"});
     MatchManager::Instance().GameScore = 23456;

@@ -19,20 +19,6 @@ using testing::IsEmpty;
 
 class StageFlow : public GameTest {
 protected:
-    // Closes the goal dialog, and the lesson that may follow it.
-    void Begin() {
-        ASSERT_EQ(Open(), Dialogs{Popup::Mission});
-        Play({"tap start"});
-        while (MatchManager::Instance().Host.tutorial.IsTutorial()) {
-            Play({"back"});
-        }
-    }
-
-    void StartFromMap(const std::string& button = "play") {
-        Play({"tap " + button, "tap play"});
-        Begin();
-    }
-
     // Drags a finger over any two pieces that can be swapped.
     void SwipeUntilADialogOpens() {
         const auto& camera = game->GetWorld().SceneRoot().Find("MatchCamera")->Get<Camera>();

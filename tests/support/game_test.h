@@ -46,6 +46,20 @@ protected:
         }
     }
 
+    // Closes the goal dialog, and the lesson that may follow it.
+    void Begin() {
+        ASSERT_EQ(Open(), Dialogs{Popup::Mission});
+        Play({"tap start"});
+        while (MatchManager::Instance().Host.tutorial.IsTutorial()) {
+            Play({"back"});
+        }
+    }
+
+    void StartFromMap(const std::string& button = "play") {
+        Play({"tap " + button, "tap play"});
+        Begin();
+    }
+
     // Ends the stage as cleared with that many stars, and waits for the dialog that follows the celebration.
     void WinStage(int stars) {
         MatchManager& match = MatchManager::Instance();
