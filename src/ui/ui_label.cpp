@@ -16,20 +16,39 @@ float LeftEdge(TextAlign align, float width) {
 
 } // namespace
 
+// Where the text may be seen, when it is bounded.
+std::optional<Rect> UILabel::Reach() const {
+    constexpr float kAnyWidth = 10'000;
+    if (m_Box.maxLines == 1) {
+        return Rect::Around({0, 0}, {kAnyWidth, 2 * m_Style.size});
+    }
+    if (m_Box.size.y > 0) {
+        return Rect::Around({0, 0}, {m_Box.size.x > 0 ? 2 * m_Box.size.x : kAnyWidth, 2 * m_Box.size.y});
+    }
+    return std::nullopt;
+}
+
 Vec2 UILabel::Size() const {
     return MeasureText(Text(), m_Style, m_Box);
 }
 
+// The text is made for the canvas's density, not the node's: a label that pulses must not be redrawn each frame.
+float UILabel::Density() const {
+    const auto* camera = GetNode().FindInParents<Camera>();
+    return camera != nullptr ? Length(camera->ScreenTransform().yAxis) : 2;
+}
+
 void UILabel::Draw(Canvas& canvas) const {
-    // Making a text is slow, so a line that is out of sight waits: a long list, sliding in, then costs a row at a time.
-    constexpr float kAnyWidth = 10'000;
-    if (m_Box.maxLines == 1 && !canvas.Shows(Rect::Around({0, 0}, {kAnyWidth, 2 * m_Style.size}))) {
+    // Making a text is slow, so one that is out of sight waits: a long list then costs a row at a time. One that is
+    // about to come into sight, as a dialog drops in or a list scrolls, is made ahead on another thread.
+    if (const std::optional<Rect> reach = Reach(); reach && !canvas.Shows(*reach)) {
+        constexpr float kNear = 1500;
+        if (canvas.ReachesScreen({reach->min - kNear, reach->max + kNear})) {
+            PrepareText(Text(), m_Style, m_Box, Density());
+        }
         return;
     }
-    // The text is made for the canvas's density, not the node's: a label that pulses must not be redrawn each frame.
-    const auto* camera = GetNode().FindInParents<Camera>();
-    const float density = camera != nullptr ? Length(camera->ScreenTransform().yAxis) : 2;
-    const TextPicture picture = RenderText(Text(), m_Style, m_Box, density);
+    const TextPicture picture = RenderText(Text(), m_Style, m_Box, Density());
     if (picture.texture == nullptr) {
         return;
     }

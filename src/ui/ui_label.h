@@ -41,6 +41,9 @@ public:
     void Draw(Canvas& canvas) const override;
 
 private:
+    std::optional<Rect> Reach() const;
+    float Density() const;
+
     LabelText m_Text;
     TextStyle m_Style;
     TextBox m_Box;

@@ -9,6 +9,8 @@
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
 #include "platform/input/input_event.h"
+#include "meta/garage/car_port_manager.h"
+#include "platform/log.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -143,10 +146,37 @@ double HeaviestFramesOverBareQuads() {
     return Percentile99(frames) / Percentile99(bare);
 }
 
-// Opens every dialog of the map for the first time, then a few stages. Returns the time of each frame.
+double StatusMebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+double PeakMebibytes() {
+    return StatusMebibytes("VmHWM:");
+}
+
+// With VESSIMOR_BENCH_FRAMES set, the tours tell on standard error how long each frame took and what was held.
+bool Verbose() {
+    return std::getenv("VESSIMOR_BENCH_FRAMES") != nullptr;
+}
+
+void TellMemory(std::string_view when) {
+    if (Verbose()) {
+        fmt::print(stderr, "{}: resident {:.1f} MiB, peak {:.1f} MiB\n", when, StatusMebibytes("VmRSS:"),
+                   PeakMebibytes());
+    }
+}
+
+// Opens every dialog of the map for the first time, visits the garage, then starts a few stages. Returns the time of
+// each frame.
 Milliseconds TourOfOpenings(Playtest& game) {
     Milliseconds frames;
-    const auto watch = [&](const std::function<void()>& open) {
+    const auto watch = [&](std::string_view name, const std::function<void()>& open) {
         frames.push_back(WallMilliseconds([&] {
             open();
             ShowFrame();
@@ -154,16 +184,25 @@ Milliseconds TourOfOpenings(Playtest& game) {
         for (int frame = 0; frame < 30; ++frame) {
             frames.push_back(WallMilliseconds(ShowFrame));
         }
+        if (Verbose()) {
+            fmt::print(stderr, "{:<12} {:.0f}\n", name, fmt::join(frames.end() - 31, frames.end(), " "));
+            TellMemory("  then");
+        }
     };
     WatchTheStart(game);
+    TellMemory("after the start");
     for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward,
                                Popup::SpecialItem, Popup::DailyFree, Popup::StarReward}) {
         Popup_Manager::Instance().Init();
-        watch([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+        watch(fmt::format("dialog {}", static_cast<int>(dialog)), [dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
     }
+    // The garage is the one screen with an atlas of its own; the way back is the way a player takes.
+    Popup_Manager::Instance().Init();
+    watch("garage", [] { GameManager::Instance().SetGameState(GAMESTATE::CarPort); });
+    watch("map", [] { UI_CarPort::MoveToWorldMap(); });
     for (const int stage : {30, 140, 290}) {
         Popup_Manager::Instance().Init();
-        watch([stage] {
+        watch(fmt::format("stage {}", stage), [stage] {
             GameManager::Instance().SetGameState(GAMESTATE::ThreeMatch);
             GameManager::Instance().GameStart(stage);
         });
@@ -177,15 +216,6 @@ double LongestOpeningFrame() {
     return std::ranges::max(TourOfOpenings(game));
 }
 
-double PeakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 double PeakMemoryAboveAnEmptyWindow() {
     const ScratchHome home;
@@ -195,6 +225,7 @@ double PeakMemoryAboveAnEmptyWindow() {
         DrawBareQuads(*CurrentRenderer().MakeTexture(Image::Blank({1, 1})));
         empty = PeakMebibytes();
     }
+    TellMemory("an empty window");
     Playtest game(Veteran(home.InWindow()));
     TourOfOpenings(game);
     game.Do("back");
@@ -202,6 +233,7 @@ double PeakMemoryAboveAnEmptyWindow() {
     game.Do("autoplay");
     game.Settle();
     ShowFrame();
+    TellMemory("after a stage");
     return PeakMebibytes() - empty;
 }
 

@@ -2,13 +2,15 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <utility>
+
 namespace vessimor {
 
 void BatchingRenderer::BeginFrame(Color background) {
     ++m_FrameCount;
     m_BatchCount = 0;
-    m_Batch.vertices.clear();
-    m_Batch.indices.clear();
+    m_Open = 0;
     m_Clip = m_Frame = {Vec2(0), Vec2(Size())};
     Clear(background);
 }
@@ -23,41 +25,70 @@ void BatchingRenderer::Draw(const Texture* texture, Blend blend, std::span<const
     if (indices.empty() || m_Clip.max.x <= m_Clip.min.x || m_Clip.max.y <= m_Clip.min.y) {
         return;
     }
-    if (texture != m_Batch.texture || blend != m_Batch.blend || m_Clip != m_Batch.clip) {
-        Flush();
-        m_Batch.texture = texture;
-        m_Batch.blend = blend;
-        m_Batch.clip = m_Clip;
+    Batch* batch = m_Open > 0 ? &m_Batches[m_Open - 1] : nullptr;
+    if (!batch || texture != batch->texture || blend != batch->blend || m_Clip != batch->clip) {
+        batch = &Open();
+        batch->texture = texture;
+        batch->blend = blend;
+        batch->clip = m_Clip;
     }
-    const int first = static_cast<int>(m_Batch.vertices.size());
+    const int first = static_cast<int>(batch->vertices.size());
     for (const Vertex& vertex : vertices) {
         // An ease that overshoots can push a colour past its range.
-        m_Batch.vertices.push_back({vertex.position, vertex.uv, glm::clamp(vertex.color, 0.0F, 1.0F)});
+        batch->vertices.push_back({vertex.position, vertex.uv, glm::clamp(vertex.color, 0.0F, 1.0F)});
     }
     for (const int index : indices) {
-        m_Batch.indices.push_back(first + index);
+        batch->indices.push_back(first + index);
     }
 }
 
+void BatchingRenderer::BeforeDrawing(std::function<void()> chore) {
+    m_Chores.push_back(std::move(chore));
+}
+
 Image BatchingRenderer::ReadPixels() {
-    Flush();
+    HandOver();
     return ReadBack();
 }
 
 void BatchingRenderer::EndFrame() {
-    Flush();
+    HandOver();
     m_LastBatchCount = m_BatchCount;
     Present();
 }
 
-void BatchingRenderer::Flush() {
-    if (m_Batch.indices.empty()) {
-        return;
+void BatchingRenderer::Retire(const Texture* texture) {
+    const auto open = std::span(m_Batches).first(m_Open);
+    if (std::ranges::any_of(open, [&](const Batch& batch) { return batch.texture == texture; })) {
+        HandOver();
     }
-    Submit(m_Batch);
-    ++m_BatchCount;
-    m_Batch.vertices.clear();
-    m_Batch.indices.clear();
+}
+
+BatchingRenderer::Batch& BatchingRenderer::Open() {
+    if (m_Open > 0 && m_Batches[m_Open - 1].indices.empty()) {
+        return m_Batches[m_Open - 1];
+    }
+    if (m_Open == m_Batches.size()) {
+        m_Batches.emplace_back();
+    }
+    Batch& batch = m_Batches[m_Open++];
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
+void BatchingRenderer::HandOver() {
+    // A chore that a chore asks for waits for the next time.
+    for (const auto& chore : std::exchange(m_Chores, {})) {
+        chore();
+    }
+    for (const Batch& batch : std::span(m_Batches).first(m_Open)) {
+        if (!batch.indices.empty()) {
+            Submit(batch);
+            ++m_BatchCount;
+        }
+    }
+    m_Open = 0;
 }
 
 } // namespace vessimor

@@ -24,7 +24,10 @@ void StoreOpaque(std::uint8_t* pixel, Color bytes) {
 
 class MemoryTexture final : public Texture {
 public:
-    explicit MemoryTexture(Image image) : m_Image(std::move(image)) {}
+    MemoryTexture(BatchingRenderer& owner, Image image) : m_Owner(owner), m_Image(std::move(image)) {}
+    ~MemoryTexture() override { m_Owner.Retire(this); }
+    MemoryTexture(const MemoryTexture&) = delete;
+    MemoryTexture& operator=(const MemoryTexture&) = delete;
 
     IVec2 Size() const override { return m_Image.size; }
 
@@ -49,6 +52,7 @@ public:
 private:
     Color At(int x, int y) const { return Load(&m_Image.pixels[m_Image.Offset({x, y})]); }
 
+    BatchingRenderer& m_Owner;
     Image m_Image;
 };
 
@@ -73,7 +77,9 @@ public:
 
     IVec2 Size() const override { return m_Size; }
 
-    std::unique_ptr<Texture> MakeTexture(const Image& image) override { return std::make_unique<MemoryTexture>(image); }
+    std::unique_ptr<Texture> MakeTexture(const Image& image) override {
+        return std::make_unique<MemoryTexture>(*this, image);
+    }
 
 private:
     void Clear(Color background) override {

@@ -3,6 +3,7 @@
 
 #include "platform/geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,7 @@ public:
     virtual ~Texture() = default;
 
     virtual IVec2 Size() const = 0;
+    // It may show in what was drawn earlier in the same frame too, so it is for parts that this frame has not shown.
     virtual void Write(IVec2 corner, const Image& image) = 0;
 };
 
@@ -54,6 +56,10 @@ public:
     // Three indices make a triangle. Without a texture the triangles take the vertex colours alone.
     virtual void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;
+
+    // Runs once before what has been drawn is carried out, at the next ReadPixels() or EndFrame(): the place to finish
+    // writing textures that the frame shows. One asked for by a chore waits for the time after.
+    virtual void BeforeDrawing(std::function<void()> chore) = 0;
 
     // What has been drawn since BeginFrame().
     virtual Image ReadPixels() = 0;

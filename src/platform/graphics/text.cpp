@@ -7,8 +7,17 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <list>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace vessimor {
 namespace {
@@ -21,12 +30,109 @@ constexpr std::size_t kMeasuresKept = 2000;
 // Clear pixels around each picture, so that filtering never reaches a neighbour.
 constexpr float kPadding = 2;
 
+// Stroking the outlines is most of a text's cost, so the texts that come into sight together are painted side by side.
+constexpr unsigned kMostPainters = 6;
+
+// Texts made ahead of their being seen: how many may be laid out in one frame, and how many may be waiting at once.
+constexpr int kAheadPerFrame = 6;
+constexpr std::size_t kMostAhead = 32;
+
 struct Request {
     TextStyle style;
     TextBox box;
     float pixelsPerUnit = 0;
 
     bool operator==(const Request&) const = default;
+};
+
+// A picture that a painter makes once, for whichever asks first.
+class Job {
+public:
+    explicit Job(TextPainting painting) : m_Painting(std::move(painting)), m_Image(m_Promise.get_future()) {}
+
+    void Run() {
+        if (!m_Started.exchange(true)) {
+            m_Promise.set_value(m_Painting.Paint());
+        }
+    }
+
+    IVec2 Pixels() const { return m_Painting.Pixels(); }
+    bool IsDone() const { return m_Image.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    const Image& Get() const { return m_Image.get(); }
+
+private:
+    TextPainting m_Painting;
+    std::atomic<bool> m_Started = false;
+    std::promise<Image> m_Promise;
+    std::shared_future<Image> m_Image;
+};
+
+// Threads that paint what the layouts have traced, which is all that they touch. Pictures for this frame go before
+// those made ahead.
+class Painters {
+public:
+    enum class Urgency { ThisFrame, Ahead };
+
+    // The threads and their stacks stay until the process ends. A process made by fork() has none of its parent's.
+    static Painters& Get() {
+        static Painters* painters = nullptr;
+        static pid_t owner = 0;
+        if (owner != getpid()) {
+            painters = new Painters; // NOLINT(cppcoreguidelines-owning-memory): a parent's is never safe to end
+            owner = getpid();
+        }
+        return *painters;
+    }
+
+    void Paint(const std::shared_ptr<Job>& job, Urgency urgency) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            (urgency == Urgency::ThisFrame ? m_Now : m_Later).push_back(job);
+            if (m_Idle == 0 && m_Threads.size() < m_Most) {
+                m_Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+            }
+        }
+        m_Wake.notify_one();
+    }
+
+private:
+    Painters() : m_Most(std::clamp(std::thread::hardware_concurrency() - 1, 1U, kMostPainters)) {}
+
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(m_Mutex);
+        while (!stop.stop_requested()) {
+            if (m_Now.empty() && m_Later.empty()) {
+                // What a burst of painting freed would otherwise stay with this thread's arena for good.
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+                ++m_Idle;
+                m_Wake.wait(lock, stop, [&] { return !m_Now.empty() || !m_Later.empty(); });
+                --m_Idle;
+                continue;
+            }
+            std::deque<std::shared_ptr<Job>>& queue = m_Now.empty() ? m_Later : m_Now;
+            const std::shared_ptr<Job> job = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            job->Run();
+            lock.lock();
+        }
+    }
+
+    unsigned m_Most;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    std::deque<std::shared_ptr<Job>> m_Now;
+    std::deque<std::shared_ptr<Job>> m_Later;
+    unsigned m_Idle = 0;
+    std::vector<std::jthread> m_Threads;
+};
+
+// A text laid out, with where it falls in its picture and the painting of that picture under way.
+struct Laid {
+    TextPicture picture; // without texture and uv yet
+    std::shared_ptr<Job> job;
 };
 
 // A texture filled with pictures in rows. It is only ever emptied as a whole.
@@ -37,21 +143,23 @@ public:
     void MarkUsed() { m_LastUsed = CurrentRenderer().FrameCount(); }
     int LastUsed() const { return m_LastUsed; }
 
-    bool TryAdd(const Image& image, TextPicture& picture) {
+    // Finds room for a picture, which must be written before the frame is drawn.
+    std::optional<IVec2> TryPlace(IVec2 pixels, TextPicture& picture) {
         const IVec2 size = m_Texture->Size();
-        const bool fitsInRow = m_Cursor.x + image.size.x <= size.x;
+        const bool fitsInRow = m_Cursor.x + pixels.x <= size.x;
         const IVec2 corner = fitsInRow ? m_Cursor : IVec2(0, m_Bottom);
-        const IVec2 end = corner + image.size;
+        const IVec2 end = corner + pixels;
         if (end.x > size.x || end.y > size.y) {
-            return false;
+            return std::nullopt;
         }
         m_Cursor = {end.x, corner.y};
         m_Bottom = std::max(m_Bottom, end.y);
-        m_Texture->Write(corner, image);
         picture.texture = m_Texture.get();
         picture.uv = {Vec2(corner) / Vec2(size), Vec2(end) / Vec2(size)};
-        return true;
+        return corner;
     }
+
+    void Write(IVec2 corner, const Image& image) { m_Texture->Write(corner, image); }
 
 private:
     std::unique_ptr<Texture> m_Texture;
@@ -60,18 +168,58 @@ private:
     int m_LastUsed = 0;
 };
 
+class TextCache;
+PerRun<TextCache>& Cache();
+
 class TextCache {
 public:
+    TextCache() = default;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    TextCache(TextCache&&) = delete;
+    // How PerRun starts afresh. The pictures being painted for the pages are waited for first.
+    TextCache& operator=(TextCache&& other) noexcept {
+        FinishPainting();
+        m_Font = std::move(other.m_Font);
+        m_Pages = std::move(other.m_Pages);
+        m_Pictures = std::move(other.m_Pictures);
+        m_Measures = std::move(other.m_Measures);
+        m_Ahead = std::move(other.m_Ahead);
+        m_AwaitsDrawing = other.m_AwaitsDrawing;
+        m_AheadFrame = other.m_AheadFrame;
+        m_AheadInFrame = other.m_AheadInFrame;
+        return *this;
+    }
+    ~TextCache() { FinishPainting(); }
+
     void SetFont(TextFont font) {
+        FinishPainting();
         m_Font = std::move(font);
         m_Pictures.clear();
         m_Measures.clear();
+        m_Ahead.clear();
     }
 
     TextPicture Render(std::string_view text, const Request& request) {
-        const Cached& cached = Find(m_Pictures, text, request, [&] { return Paint(text, request); });
+        const Cached& cached = Find(m_Pictures, text, request, [&] { return Make(text, request); });
         cached.page->MarkUsed();
         return cached.picture;
+    }
+
+    // Laid out now, which is quick, and painted while nothing more pressing is.
+    void Prepare(std::string_view text, const Request& request) {
+        const int frame = CurrentRenderer().FrameCount();
+        if (frame != m_AheadFrame) {
+            m_AheadFrame = frame;
+            m_AheadInFrame = 0;
+        }
+        if (m_AheadInFrame >= kAheadPerFrame || m_Ahead.size() >= kMostAhead || Has(m_Pictures, text, request) ||
+            Has(m_Ahead, text, request)) {
+            return;
+        }
+        ++m_AheadInFrame;
+        m_Ahead.emplace(text, std::pair(request, LayOut(text, request, Painters::Urgency::Ahead)));
+        AwaitDrawing();
     }
 
     Vec2 Measure(std::string_view text, const Request& request) {
@@ -82,27 +230,66 @@ public:
                     [&] { return TextLayout(text, request.style, request.box, m_Font).Size(); });
     }
 
+    // Writes the pictures that this frame shows into their pages, and puts away those made ahead that are done.
+    void BeforeDrawing() {
+        m_AwaitsDrawing = false;
+        FinishPainting();
+        for (auto entry = m_Ahead.begin(); entry != m_Ahead.end();) {
+            if (entry->second.second.job->IsDone()) {
+                Laid& laid = entry->second.second;
+                const auto [page, corner] = Place(laid.job->Pixels(), laid.picture);
+                page->Write(corner, laid.job->Get());
+                m_Pictures.emplace(entry->first, std::pair(entry->second.first, Cached{laid.picture, page}));
+                entry = m_Ahead.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+        if (!m_Ahead.empty()) {
+            AwaitDrawing();
+        }
+    }
+
 private:
     struct Cached {
         TextPicture picture;
         Page* page = nullptr;
     };
 
+    struct Painting {
+        Page* page = nullptr;
+        IVec2 corner{0};
+        std::shared_ptr<Job> job;
+    };
+
     template <class Value>
     using ByText = std::multimap<std::string, std::pair<Request, Value>, std::less<>>;
 
-    template <class Value, class Make>
-    static const Value& Find(ByText<Value>& known, std::string_view text, const Request& request, Make make) {
-        for (auto [entry, end] = known.equal_range(text); entry != end; ++entry) {
-            if (entry->second.first == request) {
-                return entry->second.second;
-            }
+    template <class Value>
+    static typename ByText<Value>::iterator FindEntry(ByText<Value>& known, std::string_view text,
+                                                      const Request& request) {
+        auto [entry, end] = known.equal_range(text);
+        while (entry != end && entry->second.first != request) {
+            ++entry;
         }
-        Value made = make();
-        return known.emplace(text, std::pair(request, made))->second.second;
+        return entry == end ? known.end() : entry;
     }
 
-    Cached Paint(std::string_view text, const Request& request) {
+    template <class Value>
+    static bool Has(ByText<Value>& known, std::string_view text, const Request& request) {
+        return FindEntry(known, text, request) != known.end();
+    }
+
+    template <class Value, class Make>
+    static const Value& Find(ByText<Value>& known, std::string_view text, const Request& request, Make make) {
+        if (const auto entry = FindEntry(known, text, request); entry != known.end()) {
+            return entry->second.second;
+        }
+        Value made = make();
+        return known.emplace(text, std::pair(request, std::move(made)))->second.second;
+    }
+
+    Laid LayOut(std::string_view text, const Request& request, Painters::Urgency urgency) const {
         const TextLayout layout(text, request.style, request.box, m_Font);
         const Rect ink = layout.Ink();
         const float roomy = (kLongestSide - 4 * kPadding) / std::max(ink.Size().x, ink.Size().y);
@@ -112,23 +299,56 @@ private:
         const Vec2 before = origin / scale;
         const Vec2 after = pixels / scale - before - layout.Size();
 
-        TextPicture picture;
-        picture.size = layout.Size();
-        picture.margin = {before.x, before.y, after.x, after.y};
-        Page& page = Store(layout.Paint(pixels, origin, scale), picture);
-        return {picture, &page};
+        Laid laid{.job = std::make_shared<Job>(layout.Prepare(IVec2(pixels), origin, scale))};
+        laid.picture.size = layout.Size();
+        laid.picture.margin = {before.x, before.y, after.x, after.y};
+        Painters::Get().Paint(laid.job, urgency);
+        return laid;
     }
 
-    Page& Store(const Image& image, TextPicture& picture) {
-        if (m_Pages.empty() || !m_Pages.back().TryAdd(image, picture)) {
-            DropStalePages();
-            m_Pages.emplace_back(glm::max(image.size, kPageSide)).TryAdd(image, picture);
+    // One made ahead is taken over, and hurried if need be.
+    Cached Make(std::string_view text, const Request& request) {
+        Laid laid;
+        if (const auto ahead = FindEntry(m_Ahead, text, request); ahead != m_Ahead.end()) {
+            laid = std::move(ahead->second.second);
+            m_Ahead.erase(ahead);
+            if (!laid.job->IsDone()) {
+                Painters::Get().Paint(laid.job, Painters::Urgency::ThisFrame);
+            }
+        } else {
+            laid = LayOut(text, request, Painters::Urgency::ThisFrame);
         }
-        return m_Pages.back();
+        const auto [page, corner] = Place(laid.job->Pixels(), laid.picture);
+        m_Painting.push_back({page, corner, laid.job});
+        AwaitDrawing();
+        return {laid.picture, page};
+    }
+
+    void FinishPainting() {
+        for (const Painting& painting : std::exchange(m_Painting, {})) {
+            painting.page->Write(painting.corner, painting.job->Get());
+        }
+    }
+
+    void AwaitDrawing() {
+        if (!m_AwaitsDrawing) {
+            m_AwaitsDrawing = true;
+            CurrentRenderer().BeforeDrawing([] { Cache()->BeforeDrawing(); });
+        }
+    }
+
+    std::pair<Page*, IVec2> Place(IVec2 pixels, TextPicture& picture) {
+        std::optional<IVec2> corner = m_Pages.empty() ? std::nullopt : m_Pages.back().TryPlace(pixels, picture);
+        if (!corner) {
+            DropStalePages();
+            corner = m_Pages.emplace_back(glm::max(pixels, kPageSide)).TryPlace(pixels, picture);
+        }
+        return {&m_Pages.back(), *corner};
     }
 
     // A page used in this frame must stay, however many that makes.
     void DropStalePages() {
+        FinishPainting();
         while (m_Pages.size() >= kPagesKept) {
             const auto oldest = std::ranges::min_element(m_Pages, {}, &Page::LastUsed);
             if (oldest->LastUsed() == CurrentRenderer().FrameCount()) {
@@ -143,9 +363,17 @@ private:
     std::list<Page> m_Pages;
     ByText<Cached> m_Pictures;
     ByText<Vec2> m_Measures;
+    ByText<Laid> m_Ahead;
+    std::vector<Painting> m_Painting;
+    bool m_AwaitsDrawing = false;
+    int m_AheadFrame = -1;
+    int m_AheadInFrame = 0;
 };
 
-PerRun<TextCache> g_cache;
+PerRun<TextCache>& Cache() {
+    static PerRun<TextCache> cache;
+    return cache;
+}
 
 } // namespace
 
@@ -153,11 +381,17 @@ TextPicture RenderText(std::string_view text, const TextStyle& style, const Text
     if (text.empty() || pixelsPerUnit <= 0) {
         return {};
     }
-    return g_cache->Render(text, {style, box, pixelsPerUnit});
+    return Cache()->Render(text, {style, box, pixelsPerUnit});
+}
+
+void PrepareText(std::string_view text, const TextStyle& style, const TextBox& box, float pixelsPerUnit) {
+    if (!text.empty() && pixelsPerUnit > 0) {
+        Cache()->Prepare(text, {style, box, pixelsPerUnit});
+    }
 }
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, const TextBox& box) {
-    return text.empty() ? Vec2(0) : g_cache->Measure(text, {style, box});
+    return text.empty() ? Vec2(0) : Cache()->Measure(text, {style, box});
 }
 
 std::string StripTextMarkup(std::string_view text) {
@@ -165,7 +399,7 @@ std::string StripTextMarkup(std::string_view text) {
 }
 
 void SetTextFont(std::string_view families, std::string_view language) {
-    g_cache->SetFont({std::string(families), std::string(language)});
+    Cache()->SetFont({std::string(families), std::string(language)});
 }
 
 } // namespace vessimor

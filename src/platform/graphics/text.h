@@ -44,6 +44,9 @@ struct TextPicture {
 
 // Text is UTF-8; "[RRGGBB]" starts a colour and "[-]" ends it.
 TextPicture RenderText(std::string_view text, const TextStyle& style, const TextBox& box, float pixelsPerUnit);
+// Starts making a text that is soon to be drawn on another thread, unless it is made or being made already. Ask again
+// each frame to keep it waiting.
+void PrepareText(std::string_view text, const TextStyle& style, const TextBox& box, float pixelsPerUnit);
 Vec2 MeasureText(std::string_view text, const TextStyle& style, const TextBox& box);
 std::string StripTextMarkup(std::string_view text);
 

@@ -22,6 +22,10 @@ constexpr const char* kFallbackFamilies = ",Noto Sans,Noto Sans Arabic,Noto Sans
 // In pixels. Coarser than Cairo's default, since stroking curves is most of a text's cost.
 constexpr double kCurveTolerance = 0.2;
 
+// Every text is shaped at this size and scaled to its own. Unhinted glyphs scale exactly, and a new size would make
+// Pango match the fonts again, which takes milliseconds (far more for a glyph that another font has to supply).
+constexpr float kShapingSize = 256;
+
 constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestShare = 0.3F;
 constexpr float kFitSlack = 0.5F;
@@ -119,13 +123,14 @@ bool IsLight(const PangoGlyphItem& run) {
     return light;
 }
 
-void SetColor(cairo_t* cairo, Color color) {
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-}
-
-void Trace(cairo_t* cairo, const PangoGlyphItem& run, Vec2 at) {
-    cairo_move_to(cairo, at.x, at.y);
+// The glyphs are shaped at a size of their own, which `shrink` takes to the text's.
+void Trace(cairo_t* cairo, const PangoGlyphItem& run, Vec2 at, float shrink) {
+    cairo_save(cairo);
+    cairo_translate(cairo, at.x, at.y);
+    cairo_scale(cairo, shrink, shrink);
+    cairo_move_to(cairo, 0, 0);
     pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+    cairo_restore(cairo);
 }
 
 // From Cairo's premultiplied words. Clear pixels take the rim's colour, or filtering would darken the edges.
@@ -178,15 +183,20 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Text
     m_Style.size = std::max(m_Style.size, 1.0F);
     SetMarkedText(m_Layout.get(), text);
     pango_layout_set_alignment(m_Layout.get(), ToPango(style.align));
-    pango_layout_set_width(m_Layout.get(), box.size.x > 0 ? pango_units_from_double(box.size.x) : -1);
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, m_Families.c_str());
+    pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(description, kShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(m_Layout.get(), description);
+    pango_font_description_free(description);
 
-    Arrange(m_Style.size);
+    Arrange(m_Style.size, box);
     while (!Fits(box) && m_FontSize > m_Style.size * kSmallestShare) {
-        Arrange(m_FontSize * kShrinkStep);
+        Arrange(m_FontSize * kShrinkStep, box);
     }
     if (!Fits(box)) {
         pango_layout_set_wrap(m_Layout.get(), PANGO_WRAP_WORD_CHAR);
-        Arrange(m_FontSize);
+        Arrange(m_FontSize, box);
     }
 }
 
@@ -195,51 +205,91 @@ Rect TextLayout::Ink() const {
     for (const Run& run : m_Runs) {
         PangoRectangle extent{};
         pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &extent, nullptr);
-        const Vec2 corner = run.baselineStart + Vec2(FromPango(extent.x), FromPango(extent.y));
+        const Vec2 corner = run.baselineStart + Vec2(FromPango(extent.x), FromPango(extent.y)) * m_Shrink;
         ink.min = glm::min(ink.min, corner);
-        ink.max = glm::max(ink.max, corner + Vec2(FromPango(extent.width), FromPango(extent.height)));
+        ink.max = glm::max(ink.max, corner + Vec2(FromPango(extent.width), FromPango(extent.height)) * m_Shrink);
     }
     return {ink.min - OutlineWidth(), ink.max + OutlineWidth() + Vec2(0, ShadowDrop())};
 }
 
-Image TextLayout::Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
-    Image image = Image::Blank(pixels);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, pixels.x,
-                                                                   pixels.y, pixels.x * Image::kPixelBytes);
+TextPainting::TextPainting(IVec2 pixels, Vec2 origin, float pixelsPerUnit, Color rim)
+    : m_Pixels(pixels), m_Origin(origin), m_PixelsPerUnit(pixelsPerUnit), m_Rim(rim) {}
+
+void TextPainting::ToPixels(cairo_t* cairo) const {
+    cairo_identity_matrix(cairo);
+    cairo_translate(cairo, m_Origin.x, m_Origin.y);
+    cairo_scale(cairo, m_PixelsPerUnit, m_PixelsPerUnit);
+}
+
+void TextPainting::Add(cairo_path_t* path, cairo_pattern_t* source, float strokeWidth) {
+    m_Layers.push_back({{path, cairo_path_destroy}, {source, cairo_pattern_destroy}, strokeWidth});
+}
+
+Image TextPainting::Paint() const {
+    Image image = Image::Blank(m_Pixels);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, m_Pixels.x,
+                                                                   m_Pixels.y, m_Pixels.x * Image::kPixelBytes);
     cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, origin.x, origin.y);
-    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
     cairo_set_tolerance(cairo, kCurveTolerance);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    if (m_Style.shadowDrop > 0) {
-        PaintOutline(cairo, ShadowDrop());
-    }
-    if (m_Style.outline > 0) {
-        PaintOutline(cairo, 0);
-    }
-    for (const Run& run : m_Runs) {
-        Trace(cairo, *run.glyphs, run.baselineStart);
-        SetFill(cairo, run);
-        if (IsLight(*run.glyphs)) {
-            cairo_set_line_width(cairo, kThickening * m_FontSize);
+    for (const Layer& layer : m_Layers) {
+        cairo_identity_matrix(cairo);
+        cairo_append_path(cairo, layer.path.get());
+        // A source and a line width are taken in the space that is set when they are used.
+        ToPixels(cairo);
+        cairo_set_source(cairo, layer.source.get());
+        if (layer.strokeWidth > 0) {
+            cairo_set_line_width(cairo, layer.strokeWidth);
             cairo_stroke_preserve(cairo);
         }
         cairo_fill(cairo);
     }
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-    Straighten(image, m_Style.outline > 0 ? m_Style.outlineColor : m_Style.color);
+    Straighten(image, m_Rim);
     return image;
 }
 
-void TextLayout::Arrange(float fontSize) {
+// The glyphs are traced where they would be painted and the paths kept in pixels, where Cairo holds them exactly.
+TextPainting TextLayout::Prepare(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
+    TextPainting painting(pixels, origin, pixelsPerUnit, m_Style.outline > 0 ? m_Style.outlineColor : m_Style.color);
+    // Unbounded, for Cairo leaves out of a path the glyphs that fall well outside its surface.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cairo = cairo_create(surface);
+    painting.ToPixels(cairo);
+    const auto take = [&] {
+        cairo_identity_matrix(cairo);
+        cairo_path_t* path = cairo_copy_path(cairo);
+        cairo_new_path(cairo);
+        painting.ToPixels(cairo);
+        return path;
+    };
+    const auto outline = [&](float drop) {
+        for (const Run& run : m_Runs) {
+            Trace(cairo, *run.glyphs, run.baselineStart + Vec2(0, drop), m_Shrink);
+        }
+        const Color color = m_Style.outlineColor;
+        painting.Add(take(), cairo_pattern_create_rgba(color.r, color.g, color.b, color.a), 2 * OutlineWidth());
+    };
+    if (m_Style.shadowDrop > 0) {
+        outline(ShadowDrop());
+    }
+    if (m_Style.outline > 0) {
+        outline(0);
+    }
+    for (const Run& run : m_Runs) {
+        Trace(cairo, *run.glyphs, run.baselineStart, m_Shrink);
+        painting.Add(take(), Fill(run), IsLight(*run.glyphs) ? kThickening * m_FontSize : 0);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return painting;
+}
+
+void TextLayout::Arrange(float fontSize, const TextBox& box) {
     m_FontSize = fontSize;
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, m_Families.c_str());
-    pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(description, fontSize * PANGO_SCALE);
-    pango_layout_set_font_description(m_Layout.get(), description);
-    pango_font_description_free(description);
+    m_Shrink = fontSize / kShapingSize;
+    pango_layout_set_width(m_Layout.get(), box.size.x > 0 ? pango_units_from_double(box.size.x / m_Shrink) : -1);
 
     PangoRectangle whole{};
     pango_layout_get_extents(m_Layout.get(), nullptr, &whole);
@@ -251,13 +301,14 @@ void TextLayout::Arrange(float fontSize) {
         if (const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iterator)) {
             PangoRectangle extent{};
             pango_layout_iter_get_run_extents(iterator, nullptr, &extent);
-            m_Runs.push_back({run, {FromPango(extent.x - whole.x), (line * kLineHeight + kBaseline) * fontSize}});
+            m_Runs.push_back(
+                {run, {FromPango(extent.x - whole.x) * m_Shrink, (line * kLineHeight + kBaseline) * fontSize}});
         } else {
             ++line;
         }
     } while (pango_layout_iter_next_run(iterator));
     pango_layout_iter_free(iterator);
-    m_Size = {FromPango(whole.width), line * kLineHeight * fontSize};
+    m_Size = {FromPango(whole.width) * m_Shrink, line * kLineHeight * fontSize};
 }
 
 bool TextLayout::Fits(const TextBox& box) const {
@@ -270,21 +321,11 @@ float TextLayout::OutlineWidth() const {
     return (m_Style.outline / m_Style.size + kThickening / 2) * m_FontSize;
 }
 
-void TextLayout::PaintOutline(cairo_t* cairo, float drop) const {
-    for (const Run& run : m_Runs) {
-        Trace(cairo, *run.glyphs, run.baselineStart + Vec2(0, drop));
-    }
-    SetColor(cairo, m_Style.outlineColor);
-    cairo_set_line_width(cairo, 2 * OutlineWidth());
-    cairo_stroke_preserve(cairo);
-    cairo_fill(cairo);
-}
-
-void TextLayout::SetFill(cairo_t* cairo, const Run& run) const {
+cairo_pattern_t* TextLayout::Fill(const Run& run) const {
     const std::optional<Color> marked = MarkedColor(*run.glyphs);
     if (marked || !m_Style.gradientTo) {
-        SetColor(cairo, marked.value_or(m_Style.color));
-        return;
+        const Color color = marked.value_or(m_Style.color);
+        return cairo_pattern_create_rgba(color.r, color.g, color.b, color.a);
     }
     const float foot = run.baselineStart.y;
     const Color from = m_Style.color;
@@ -292,8 +333,7 @@ void TextLayout::SetFill(cairo_t* cairo, const Run& run) const {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, foot - kCapitalHeight * m_FontSize, 0, foot);
     cairo_pattern_add_color_stop_rgba(gradient, 0, from.r, from.g, from.b, from.a);
     cairo_pattern_add_color_stop_rgba(gradient, 1, to.r, to.g, to.b, to.a);
-    cairo_set_source(cairo, gradient);
-    cairo_pattern_destroy(gradient);
+    return gradient;
 }
 
 } // namespace vessimor

@@ -27,6 +27,35 @@ struct TextFont {
     std::string language = "en";
 };
 
+// The strokes and fills of a laid-out text, made on the thread that laid it out. Painting them touches Cairo alone,
+// so it may be done on any thread, and gives what painting the layout itself would.
+class TextPainting {
+public:
+    TextPainting(IVec2 pixels, Vec2 origin, float pixelsPerUnit, Color rim);
+
+    // The path is in pixels. A width of 0 fills alone; any other strokes the path with it first, in art units.
+    void Add(cairo_path_t* path, cairo_pattern_t* source, float strokeWidth);
+
+    IVec2 Pixels() const { return m_Pixels; }
+    Image Paint() const;
+
+    // Sets the art units of the text, the space in which it was traced.
+    void ToPixels(cairo_t* cairo) const;
+
+private:
+    struct Layer {
+        std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path;
+        std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)> source;
+        float strokeWidth = 0;
+    };
+
+    IVec2 m_Pixels;
+    Vec2 m_Origin;
+    float m_PixelsPerUnit;
+    Color m_Rim;
+    std::vector<Layer> m_Layers;
+};
+
 class TextLayout {
 public:
     TextLayout(std::string_view text, const TextStyle& style, const TextBox& box, const TextFont& font);
@@ -36,7 +65,10 @@ public:
     Rect Ink() const;
 
     // A picture of `pixels` in which the lines start at the pixel `origin`.
-    Image Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const;
+    TextPainting Prepare(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const;
+    Image Paint(IVec2 pixels, Vec2 origin, float pixelsPerUnit) const {
+        return Prepare(pixels, origin, pixelsPerUnit).Paint();
+    }
 
 private:
     struct Run {
@@ -44,10 +76,9 @@ private:
         Vec2 baselineStart{0};
     };
 
-    void Arrange(float fontSize);
+    void Arrange(float fontSize, const TextBox& box);
     bool Fits(const TextBox& box) const;
-    void PaintOutline(cairo_t* cairo, float drop) const;
-    void SetFill(cairo_t* cairo, const Run& run) const;
+    cairo_pattern_t* Fill(const Run& run) const;
     float OutlineWidth() const;
     float ShadowDrop() const { return m_Style.shadowDrop * m_FontSize / m_Style.size; }
 
@@ -56,6 +87,7 @@ private:
     std::unique_ptr<PangoLayout, void (*)(void*)> m_Layout;
     std::vector<Run> m_Runs;
     float m_FontSize = 0;
+    float m_Shrink = 1; // from the size at which the glyphs are shaped
     Vec2 m_Size{0};
 };
 

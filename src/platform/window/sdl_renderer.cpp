@@ -22,8 +22,8 @@ SDL_Rect ToSdl(IVec2 corner, IVec2 size) {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, const Image& image)
-        : m_Size(image.size),
+    SdlTexture(BatchingRenderer& owner, SDL_Renderer* renderer, const Image& image)
+        : m_Owner(owner), m_Size(image.size),
           m_Texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_Size.x, m_Size.y),
                     SDL_DestroyTexture) {
         if (!m_Texture) {
@@ -32,6 +32,9 @@ public:
         SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
         Write({0, 0}, image);
     }
+    ~SdlTexture() override { m_Owner.Retire(this); }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
 
     SDL_Texture* Handle() const { return m_Texture.get(); }
     IVec2 Size() const override { return m_Size; }
@@ -42,6 +45,7 @@ public:
     }
 
 private:
+    BatchingRenderer& m_Owner;
     IVec2 m_Size;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_Texture;
 };
@@ -57,7 +61,7 @@ public:
     }
 
     std::unique_ptr<Texture> MakeTexture(const Image& image) override {
-        return std::make_unique<SdlTexture>(Handle(), image);
+        return std::make_unique<SdlTexture>(*this, Handle(), image);
     }
 
 private:

@@ -71,6 +71,12 @@ bool Canvas::Shows(const Rect& rect) const {
     return seen.min.x < seen.max.x && seen.min.y < seen.max.y;
 }
 
+bool Canvas::ReachesScreen(const Rect& rect) const {
+    const Rect bounds = m_ToScreen.Bounds(rect);
+    const Vec2 screen(m_Renderer.Size());
+    return bounds.min.x < screen.x && bounds.max.x > 0 && bounds.min.y < screen.y && bounds.max.y > 0;
+}
+
 void Canvas::DrawPolygon(const Texture* texture, std::span<const Vertex> corners) const {
     if (corners.size() > kMostCorners) {
         throw std::length_error("a polygon has too many corners; draw it as several");

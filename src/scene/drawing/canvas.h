@@ -18,6 +18,8 @@ public:
     Canvas Clipped(const Rect& rect) const;
     // False when nothing drawn inside that rectangle could be seen.
     bool Shows(const Rect& rect) const;
+    // Whether some of the rectangle lies on the screen, whatever clips the canvas.
+    bool ReachesScreen(const Rect& rect) const;
 
     float PixelsPerUnit() const { return Length(m_ToScreen.yAxis); }
 
