@@ -65,7 +65,8 @@ TEST_F(AnalyticsTest, TheBridgeAnswersOnlyWhatTheDesktopKnows) {
     EXPECT_EQ(Native_Brige::GetCloudData("uuid"), "");
     EXPECT_FALSE(Native_Brige::SetCloudData("uuid", "me"));
 
-    const std::vector<std::string_view> version = Split(Native_Brige::GetVersionName(), '.');
+    const std::string name = Native_Brige::GetVersionName();
+    const std::vector<std::string_view> version = Split(name, '.');
     ASSERT_EQ(version.size(), 3U);
     EXPECT_EQ(Native_Brige::GetVersionCode(), std::stoi(std::string(version[0])) * 10000 +
                                                   std::stoi(std::string(version[1])) * 100 +
