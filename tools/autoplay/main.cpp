@@ -6,6 +6,7 @@
 #include "platform/devices.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "tool_main.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -107,10 +108,5 @@ int Run(int argc, char** argv) {
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    try {
-        return vessimor::Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "autoplay: {}\n", error.what());
-        return 1;
-    }
+    return vessimor::RunTool("autoplay", vessimor::Run, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "stages/campaign_rules.h"
 #include "stages/curve.h"
 #include "stages/tuner.h"
+#include "tool_main.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -111,10 +112,5 @@ int Run(int argc, char** argv) {
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    try {
-        return vessimor::Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "stages: {}\n", error.what());
-        return 1;
-    }
+    return vessimor::RunTool("stages", vessimor::Run, argc, argv);
 }
