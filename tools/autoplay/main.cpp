@@ -11,8 +11,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <thread>
-
 namespace vessimor {
 namespace {
 
@@ -22,7 +20,7 @@ struct Options {
     int runs = 100;
     std::uint64_t seed = 0;
     std::string policy = "greedy";
-    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    int jobs = DefaultJobs();
 };
 
 std::pair<int, int> ParseRange(const std::string& text) {

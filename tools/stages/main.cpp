@@ -11,8 +11,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <thread>
-
 namespace vessimor {
 namespace {
 
@@ -24,7 +22,7 @@ struct Options {
     std::string only;
     bool again = false;
     int runs = 100;
-    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    int jobs = DefaultJobs();
     std::vector<std::string> plot;
 };
 
