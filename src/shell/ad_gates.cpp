@@ -1,11 +1,12 @@
 #include "shell/ad_gates.h"
 
 #include "meta/map/stage_item_manager.h"
-#include "platform/log.h"
 #include "services/ads/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/popup/loading.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vessimor {
@@ -14,6 +15,8 @@ namespace {
 constexpr float kGateSeconds = 120;
 constexpr int kFirstFrontierWithAds = 10;
 constexpr int kMostRemoveAdsOffers = 7;
+// The remove-ads offer follows the second and the fourth interstitial of a run.
+constexpr std::array kInterstitialsBeforeOffer{2, 4};
 
 bool PlayerGetsAds() {
     return StageItemManager::Instance().TotalnowStage >= kFirstFrontierWithAds && !PlayerData().AdsFreeChk;
@@ -34,7 +37,6 @@ void AdGates::GameResultAddChk() {
 }
 
 void AdGates::ResumeAdsTimechk() {
-    LogInfo("ResumeAdsTimechk::::::::{}", m_add_displaychk);
     m_add_displaychk = false;
     CallAfter(kGateSeconds, [this] { m_add_displaychk = true; });
 }
@@ -67,7 +69,8 @@ bool AdGates::ExcuseAbsence() {
 }
 
 void AdGates::AddFreePopSetting() {
-    if (PlayerGetsAds() && m_addfreedisplaychk && (m_fulladdisplaycnt == 2 || m_fulladdisplaycnt == 4) &&
+    if (PlayerGetsAds() && m_addfreedisplaychk &&
+        std::ranges::count(kInterstitialsBeforeOffer, m_fulladdisplaycnt) > 0 &&
         PlayerData().AdsFreeDisplayCnt <= kMostRemoveAdsOffers) {
         addfree_popupchk = true;
     }

@@ -24,9 +24,8 @@ public:
     // Decides whether the remove-ads offer is due.
     void AddFreePopSetting();
 
-    int m_fulladdisplaycnt = 0; // shown in this run
-    bool m_gameresult_add_displaychk = false;
-    bool m_add_displaychk = false;
+    int m_fulladdisplaycnt = 0;       // shown in this run
+    bool m_add_displaychk = false;    // the resume gate is open
     bool freemovechk = false;         // a rewarded video was just shown
     bool m_ratechk = false;           // the player went to rate the game
     bool add_displaychk = false;      // an ad has closed since the map was entered or the stage began
@@ -35,6 +34,8 @@ public:
 
 private:
     void ShowInterstitial();
+
+    bool m_gameresult_add_displaychk = false; // the end-of-stage gate is open
 };
 
 } // namespace vessimor

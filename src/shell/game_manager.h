@@ -88,7 +88,6 @@ public:
     bool m_adsRewardchk = false; // the gift dialog is showing a video's reward, not the hot-time gift
     bool m_ratepopchk = false;   // the rating dialog is open
     bool m_specialPopchk = false;
-    bool m_startCarport = false;
 
     // The screen to open once the player has signed in.
     bool m_Achivementloginchk = false;

@@ -6,11 +6,10 @@
 #include "platform/devices.h"
 #include "platform/files.h"
 #include "platform/strings.h"
+#include "tool_main.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-
-#include <thread>
 
 namespace vessimor {
 namespace {
@@ -21,7 +20,7 @@ struct Options {
     int runs = 100;
     std::uint64_t seed = 0;
     std::string policy = "greedy";
-    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    int jobs = DefaultJobs();
 };
 
 std::pair<int, int> ParseRange(const std::string& text) {
@@ -107,10 +106,5 @@ int Run(int argc, char** argv) {
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    try {
-        return vessimor::Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "autoplay: {}\n", error.what());
-        return 1;
-    }
+    return vessimor::RunTool("autoplay", vessimor::Run, argc, argv);
 }

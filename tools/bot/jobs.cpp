@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace vessimor {
 namespace {
@@ -33,6 +34,10 @@ TimedRun Timed(const std::function<RunResult(int)>& play, int run) {
 }
 
 } // namespace
+
+int DefaultJobs() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
 
 std::vector<TimedRun> PlayInParallel(int count, int jobs, const std::function<RunResult(int)>& play) {
     const auto runs = Shared<TimedRun>(count);

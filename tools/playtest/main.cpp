@@ -3,6 +3,7 @@
 #include "harness/playtest.h"
 #include "platform/log.h"
 #include "platform/strings.h"
+#include "tool_main.h"
 
 #include <CLI/CLI.hpp>
 
@@ -66,10 +67,5 @@ int Run(int argc, char** argv) {
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    try {
-        return vessimor::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return 1;
-    }
+    return vessimor::RunTool("playtest", vessimor::Run, argc, argv);
 }

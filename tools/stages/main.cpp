@@ -6,11 +6,10 @@
 #include "stages/campaign_rules.h"
 #include "stages/curve.h"
 #include "stages/tuner.h"
+#include "tool_main.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-
-#include <thread>
 
 namespace vessimor {
 namespace {
@@ -23,7 +22,7 @@ struct Options {
     std::string only;
     bool again = false;
     int runs = 100;
-    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    int jobs = DefaultJobs();
     std::vector<std::string> plot;
 };
 
@@ -111,10 +110,5 @@ int Run(int argc, char** argv) {
 } // namespace vessimor
 
 int main(int argc, char** argv) {
-    try {
-        return vessimor::Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "stages: {}\n", error.what());
-        return 1;
-    }
+    return vessimor::RunTool("stages", vessimor::Run, argc, argv);
 }

@@ -112,7 +112,8 @@ void UI_WorldMap::MyDataSetting() {
 
 Routine UI_WorldMap::SpecialPopDisplay() {
     constexpr int kSpecialPacksText = 202;
-    co_await Seconds(1);
+    constexpr float kNoticeDelaySeconds = 1;
+    co_await Seconds(kNoticeDelaySeconds);
     NoticePop::Show(Localized(kSpecialPacksText));
 }
 

@@ -23,6 +23,21 @@ constexpr int m_MaxProcess = 6;
 constexpr float kAmbienceVolume = 0.5F;
 constexpr int kTallStatusBarStyle = 2;
 
+// Window classes by height over width.
+constexpr float kTallRatio = 1.8F;
+constexpr float kUltraWideRatio = 1.99F;
+constexpr float kUltraWideSmallRatio = 2.15F;
+constexpr float kSquatRatio = 1.5F;
+// A squat window shrinks the title's top and bottom to fit.
+constexpr float kSquatScale = 0.8F;
+constexpr float kSquatTopOffset = 0.01F;
+constexpr float kSquatBottomOffset = 0.1F;
+// On a tall window the board's view grows by kCameraStep units for every kRatioStep of height beyond kCameraRatio.
+constexpr float kCameraRatio = 1.9F;
+constexpr float kRatioStep = 0.05F;
+constexpr float kCameraStep = 0.15F;
+constexpr float kCameraSizeAtRatio = 6.35F;
+
 constexpr auto kGdprCountries = std::to_array<std::string_view>({
     "AT",  "BE",  "BG",  "CY",  "CZ",  "DE",  "DK",  "EE",  "ES",  "FI",  "FR",  "GB",  "GR",  "HR",
     "HU",  "IE",  "IT",  "LT",  "LU",  "LV",  "MT",  "NL",  "PL",  "PT",  "RO",  "SE",  "SI",  "SK",
@@ -43,22 +58,22 @@ void UI_Main::SetRatioScale() const {
     const Vec2 screen = World::Current().ScreenSize();
     LogInfo("Screen {} x {}", screen.x, screen.y);
     const float ratio = screen.y / screen.x;
-    _isUtraWideRatio_S = ratio > 2.15F;
-    _isUtraWideRatio = ratio > 1.99F;
-    const bool tall = ratio > 1.8F;
+    _isUtraWideRatio_S = ratio > kUltraWideSmallRatio;
+    _isUtraWideRatio = ratio > kUltraWideRatio;
+    const bool tall = ratio > kTallRatio;
     _IsWideRatio = tall && !*_isUtraWideRatio;
     // A tall phone has room for its bar above the game.
     if (tall) {
         Native_Brige::StatusBarStyle(kTallStatusBarStyle);
         Native_Brige::StatusBarShow(true);
     }
-    _CameraSize = tall ? (ratio - 1.9F) / 0.05F * 0.15F + 6.35F : 0;
+    _CameraSize = tall ? (ratio - kCameraRatio) / kRatioStep * kCameraStep + kCameraSizeAtRatio : 0;
 
-    const bool squat = ratio > 1 && ratio < 1.5F;
-    Top_Anchor->GetNode().SetScale(squat ? 0.8F : 1);
-    Top_Anchor->SetRelativeOffset({0, squat ? 0.01F : 0});
-    Bottom_Anchor->GetNode().SetScale(squat ? 0.8F : 1);
-    Bottom_Anchor->SetRelativeOffset({0, squat ? 0.1F : 0});
+    const bool squat = ratio > 1 && ratio < kSquatRatio;
+    Top_Anchor->GetNode().SetScale(squat ? kSquatScale : 1);
+    Top_Anchor->SetRelativeOffset({0, squat ? kSquatTopOffset : 0});
+    Bottom_Anchor->GetNode().SetScale(squat ? kSquatScale : 1);
+    Bottom_Anchor->SetRelativeOffset({0, squat ? kSquatBottomOffset : 0});
     OnScreenClass->Raise();
 }
 
@@ -88,7 +103,6 @@ void UI_Main::PlayClick() const {
     }
     FirebaseManager::Instance().startSessionTime();
     PluginManager::ADB_start();
-    game.m_startCarport = true;
     loadingComplete();
     if (game.m_GameData.GamePlayFirst) {
         StartAtOnce(StageItemManager::Instance().FrontierIndex() + 1);
@@ -112,7 +126,7 @@ void UI_Main::ButtonClick(const Node& button) {
 
 bool UI_Main::CheckGDPR() {
     const std::string country = Native_Brige::GetCountry_ISO_3166_1();
-    LogInfo(" On Check GDPR {}", country);
+    LogInfo("The device's country: {}", country);
     return std::ranges::count(kGdprCountries, country) > 0;
 }
 

@@ -51,10 +51,6 @@ public:
     // Opens the store page of another of the publisher's games.
     static void OnClickAdBanner();
 
-    // In order of preference.
-    std::vector<Ref<AdBase>> AdManagers;
-    std::vector<Ref<AdBase>> InterAdManagers;
-
     bool IsAdPlaying = false;
 
     Event<> OnVideoLoaded;        // The free-coin button may change its look.
@@ -69,6 +65,9 @@ private:
     static inline PerRun<Ref<AdManager>> m_Instance;
 
     Host m_Host;
+    // In order of preference.
+    std::vector<Ref<AdBase>> AdManagers;
+    std::vector<Ref<AdBase>> InterAdManagers;
     Completion _AdEndCallback;
 };
 

@@ -40,7 +40,6 @@ void AgePanel::CheckToggle(const UIToggle& toggle) {
         other->SetOn(other == &toggle && toggle.IsOn());
     }
     _CurAge = toggle.IsOn() ? toggle.GetNode().Name() : "";
-    LogInfo("Checked: {}", _CurAge);
 }
 
 void AgePanel::SetAge() {
@@ -52,7 +51,7 @@ void AgePanel::SetAge() {
 void AgePanel::OnfinishSetAgeAnimation() const {
     GetNode().SetActive(false);
     StoreAge(_CurAge);
-    LogInfo("Age: {}", _CurAge);
+    LogInfo("The player's age group: {}", _CurAge);
 }
 
 } // namespace vessimor
