@@ -133,10 +133,10 @@ std::vector<std::string> StageWarnings(const Stage& stage, int number) {
     std::vector<std::string> warnings;
     if (stage.isLizardMission &&
         (totals.panels.contains(PanelType::ConveyerBelt) || totals.panels.contains(PanelType::MagicColor))) {
-        warnings.push_back(fmt::format("stage {}: a lizard stage with a conveyor belt or a colour changer", number));
+        warnings.push_back(fmt::format("{} 스테이지 도마뱀 맵에 컨베이어밸트 또는 색변환 장치 존재", number));
     }
     if (totals.items[ItemType::Normal] < kFewestPlainPieces) {
-        warnings.push_back(fmt::format("stage {}: fewer than {} plain pieces", number, kFewestPlainPieces));
+        warnings.push_back(fmt::format("{} 스테이지에 기본블럭 3개 미만", number));
     }
     return warnings;
 }

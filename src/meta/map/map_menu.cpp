@@ -8,6 +8,7 @@
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
 #include "meta/shop/bank_pop.h"
+#include "platform/log.h"
 #include "presentation/widgets/button_animation.h"
 #include "scene/animation/animator.h"
 #include "services/ads/ad_manager.h"
@@ -73,6 +74,7 @@ bool HasPackagesToOffer() {
 }
 
 void RemoveBannerPurchase() {
+    LogInfo("Purchase Remove Banner");
     InAppPurchaser::Instance().BuyProduct(ProductKind::free_ads);
 }
 
@@ -158,6 +160,7 @@ void MapMenu::OnUpdate() {
 }
 
 void MapMenu::openCarPort() {
+    LogInfo("openCarPort:::::::::::::::::");
     GameManager& game = GameManager::Instance();
     game.SetGameState(GAMESTATE::CarPort);
     game.newstageclear = false;
@@ -166,6 +169,7 @@ void MapMenu::openCarPort() {
 void MapMenu::MoreGameClick() {
     Native_Brige::CallMoreGame();
     if (!PlayerData().AdsFreeChk) {
+        LogInfo("More Game");
         AdManager::ShowBanner(false);
     }
 }

@@ -108,8 +108,7 @@ void MissionRewardPop::Init() {
         }
     }
     if (List_Item.size() != kRewardItems) {
-        LogError("The mission reward of part {} should hold exactly {} kinds of item, to fit the dialog",
-                 StageItemManager::Instance().CurrentPart, kRewardItems);
+        LogError("보상 아이템을 UI에 맞춰서 무조껀 2가지만 주기로 했는데 테이블에 문제가 있다!");
         List_Item.resize(std::min(List_Item.size(), kRewardItems));
     }
 

@@ -4,6 +4,7 @@
 #include "meta/economy.h"
 #include "meta/rewards/daily_free_pop.h"
 #include "meta/rewards/star_reward_box.h"
+#include "platform/log.h"
 #include "services/ads/ad_manager.h"
 #include "services/share/share_screen_shot.h"
 #include "services/store/in_app_purchaser.h"
@@ -89,6 +90,7 @@ void ResultOffers::OnUpdate() {
 
 void ResultOffers::OnAdditionalCoinButtonClick() {
     if (!std::exchange(_isGetCoin10, true)) {
+        LogInfo("Additional Coin Button Click");
         Pay(AddFreeCoin_10);
     }
 }
@@ -111,6 +113,7 @@ void ResultOffers::OnAdditionalADSpecialItemButtonClick() {
     if (!CheckSpecialRewardCoolTime()) {
         return;
     }
+    LogInfo("Additional Ad Special Reward Click");
     WatchVideo(*this, "", [this] {
         UI_StarRewardPopup::OpenAsVideoReward([this] { StartCooldown(); });
         ReportAdEvent("SpeacialBoxAD");

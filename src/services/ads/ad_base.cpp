@@ -35,6 +35,10 @@ void AdBase::SendRewardADAnalyticsInfo() {
     }
 }
 
+void AdBase::OnCreate() {
+    LogInfo("{}", GetNode().Name());
+}
+
 std::string AdBase::Setting(std::string_view name) const {
     return CurrentSettings().GetString(fmt::format("{}.{}", m_Section, name));
 }

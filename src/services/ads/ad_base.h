@@ -30,6 +30,8 @@ protected:
     // `section` is the network's table in the settings, such as "ads.mediation".
     AdBase(AdNetwork& network, std::string section) : m_Network(network), m_Section(std::move(section)) {}
 
+    void OnCreate() override;
+
     AdNetwork& Sdk() const { return m_Network; }
     std::string Setting(std::string_view name) const;
     std::string Unit(AdFormat format) const;

@@ -45,7 +45,7 @@ void SaveGameData(Object& owner, const std::string& slot) {
     const GameServices::SavedGame saved{.bytes = DataManager::Serialize(game.m_GameData),
                                         .description = "Saved game at " + now.ToString(),
                                         .playedTicks = now.Ticks() - now.Date().Ticks()};
-    LogInfo("Writing {} bytes to the cloud slot", saved.bytes.size());
+    LogInfo("세이브{}", saved.bytes);
     CurrentSdks().gameServices.WriteSlot(slot, saved, FirstAnswer(owner, OnSavedGameWritten));
 }
 

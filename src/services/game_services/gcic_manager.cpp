@@ -11,10 +11,10 @@ namespace vessimor {
 void GCIC_Manager::LoginGC() {
     CurrentSdks().gameServices.SignIn(WhileAlive(*this, [](bool success, const std::string& /*error*/) {
         if (!success && !isLogin()) {
-            LogInfo("Sign-in failed");
+            LogInfo("로그인 실패!!!!");
             return;
         }
-        LogInfo("Signed in");
+        LogInfo("로그인!");
         PlayerData().Set(PlayerData().LoginChk, true);
         if (std::exchange(GameManager::Instance().m_Achivementloginchk, false)) {
             ShowAchievementsUI();

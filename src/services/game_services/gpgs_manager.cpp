@@ -50,10 +50,10 @@ void GPGS_Manager::LoginCallBackGPGS(bool success, const std::string& error) {
     const SaveGameType waiting = std::exchange(m_SaveGameChk, SaveGameType::None);
     m_Login = success;
     if (!success) {
-        LogInfo("Sign-in failed: {}", error);
+        LogInfo("로그인 실패!!!! : {}", error);
         return;
     }
-    LogInfo("Signed in");
+    LogInfo("로그인!");
     game.m_GameData.Set(game.m_GameData.LoginChk, true);
     if (wantsAchievements || wantsLeaderboard) {
         Popup_Manager::Instance().Get<Game_Center>(Popup::GameCenter).PopUpSetting();
@@ -67,7 +67,7 @@ void GPGS_Manager::LoginCallBackGPGS(bool success, const std::string& error) {
 void GPGS_Manager::LogoutGPGS() {
     if (Sdk().SignedInPlayer()) {
         Sdk().SignOut();
-        LogInfo("Signed out");
+        LogInfo("로그 아웃!!!");
     }
     m_Login = false;
 }

@@ -53,7 +53,7 @@ void QuibMirtoRest::post(int id, std::string_view funcName, std::string_view jso
 
 void QuibMirtoRest::ReportFailure(std::string_view reason) {
     Loading::Instance().SetShow(false);
-    LogWarning("The server or the network failed: {}", reason);
+    LogWarning("서버나 인터넷에 문제가 있습니다. ({})", reason);
 }
 
 } // namespace vessimor

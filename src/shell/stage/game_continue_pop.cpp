@@ -4,6 +4,7 @@
 #include "engine/match/match_manager.h"
 #include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
+#include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
 #include "services/ads/native_ad.h"
 #include "services/analytics/firebase_manager.h"
@@ -92,6 +93,7 @@ void GameContinuePop::Init() {
     continueGold_Price->SetText(WithThousands(continuePrice));
     continueFree->GetNode().SetActive(IsFree());
     continueGold->GetNode().SetActive(!IsFree());
+    LogInfo("failCnt ::: {}", failCnt);
     _NativeAD->Init(AdMob_Manager::NativePanelType::GameContinue, true);
 }
 

@@ -162,7 +162,7 @@ void GameResultPop::NextStageSetting() {
     }
     GameManager::Instance().newstageclear = true;
     if (!list.CheckLastStageItem()) {
-        LogInfo("The frontier moves to stage {} of part {}", list.CurrentStage + 1, list.CurrentPart);
+        LogInfo("GameResultPop : {} {}", list.CurrentPart, list.CurrentStage + 1);
         list.StoreFrontier(list.CurrentStage + 1);
     }
 }

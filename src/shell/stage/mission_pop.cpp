@@ -62,7 +62,7 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
     const std::vector<MissionInfo> goals = MissionManager::MissionCopy(stage);
     const bool byScore = stage.missionType == MissionType::Score && !goals.empty();
     if (goals.empty()) {
-        LogWarning("The stage has no goals");
+        LogWarning("미션이 세팅되어 있지 않습니다.!");
     }
     missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
     missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);

@@ -40,6 +40,7 @@ void AgePanel::CheckToggle(const UIToggle& toggle) {
         other->SetOn(other == &toggle && toggle.IsOn());
     }
     _CurAge = toggle.IsOn() ? toggle.GetNode().Name() : "";
+    LogInfo("Checked: {}", _CurAge);
 }
 
 void AgePanel::SetAge() {
@@ -51,7 +52,7 @@ void AgePanel::SetAge() {
 void AgePanel::OnfinishSetAgeAnimation() const {
     GetNode().SetActive(false);
     StoreAge(_CurAge);
-    LogInfo("The player's age group: {}", _CurAge);
+    LogInfo("Age: {}", _CurAge);
 }
 
 } // namespace vessimor

@@ -40,7 +40,7 @@ void GetCurrentTime() {
         return;
     }
     const DateTime now = GetNetworkTime();
-    LogInfo("The time now: {}", now.ToString());
+    LogInfo("현재 시간 : {}", now.ToString());
     if (CountRetention(game.m_GameData, now)) {
         FirebaseManager::Instance().logEvent(FB_EVENT_NAME::retention_d3, FB_EVENT_PARAM_NAME::user, "");
         FirebaseManager::TrackMilestone(FirebaseManager::Milestone::RetentionD3);

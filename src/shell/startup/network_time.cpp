@@ -52,7 +52,7 @@ std::optional<DateTime> AskServer() {
     const auto answer =
         CurrentNetwork().QueryUdp(host, CurrentSettings().GetInt("time_server.port"), request, kTimeoutMs);
     if (!answer || answer->size() < kPacketBytes) {
-        LogInfo("The time server did not answer; the device clock serves");
+        LogInfo("인터넷이 안돼서 시간못가져옴");
         return std::nullopt;
     }
     return TimeOfAnswer(*answer);

@@ -77,7 +77,7 @@ void TutorialView::Show(const TutorialInfo& page, bool isLast) {
     m_TouchCells = page.TouchCells();
     m_Target = page.m_MaskTarget.empty() ? nullptr : m_Around.hud->Find(page.m_MaskTarget);
     if (!m_Target && !page.m_MaskTarget.empty()) {
-        LogError("The tutorial points at {}, which is not on the screen", page.m_MaskTarget);
+        LogError("타겟을 찾지 못했습니다.!! ({})", page.m_MaskTarget);
     }
     GetNode().SetActive(true);
 
