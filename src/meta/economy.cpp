@@ -44,14 +44,16 @@ std::string PaidItemSprite(int item) {
 }
 
 // One video may be reported more than once; only its first reward counts.
-bool WatchVideo(Component& owner, std::string location, Action onReward) {
+bool WatchVideo(Component& owner, std::string location, Action onReward, AdClick click) {
     const auto complete = [owner = Ref<Component>(owner),
                            pending = std::make_shared<Action>(std::move(onReward))](bool rewarded) {
         if (rewarded && owner && *pending) {
             std::exchange(*pending, nullptr)();
         }
     };
-    return AdManager::Instance().Ad_Show(complete, nullptr, FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location,
+    const bool counted = click == AdClick::Counted;
+    return AdManager::Instance().Ad_Show(complete, nullptr, counted ? FB_EVENT_NAME::AD : FB_EVENT_NAME::NONE,
+                                         counted ? FB_EVENT_PARAM_NAME::location : FB_EVENT_PARAM_NAME::NONE,
                                          std::move(location));
 }
 

@@ -30,9 +30,12 @@ inline constexpr int kPaidItemInfoText = 51;
 std::string RewardSprite(std::string_view name);
 std::string PaidItemSprite(int item);
 
+// Whether a watched video is counted in analytics as a click of its location. Most places count it.
+enum class AdClick { Counted, Uncounted };
+
 // Asks for a rewarded video. `onReward` runs when it was watched, if the owner is still there. False when none was
 // ready.
-bool WatchVideo(Component& owner, std::string location, Action onReward);
+bool WatchVideo(Component& owner, std::string location, Action onReward, AdClick click = AdClick::Counted);
 void ReportAdEvent(const std::string& location);
 
 // Whole seconds, rounded up, and no more than a year; 0 once the moment has passed.

@@ -57,6 +57,8 @@ private:
 
     void CreateIfDue();
     void SyncEnabled();
+    // Whether the world still has a start, an update or an animation step to give it.
+    bool WantsSteps() const { return !m_Started || m_Updates || m_Animates; }
 
     Node* m_Node = nullptr;
     std::uint32_t m_RoutineEpoch = 0;

@@ -29,12 +29,6 @@ public:
         }
     }
 
-    void Clear() {
-        for (const auto& entry : m_Entries) {
-            entry->owner = nullptr;
-        }
-    }
-
     bool HasListeners() const {
         for (const auto& entry : m_Entries) {
             if (entry->owner) {

@@ -11,7 +11,7 @@ class Object;
 using Action = std::function<void()>;
 
 namespace detail {
-void ReportEscaped(const char* where, const Object* owner, const std::exception& error);
+void ReportEscaped(const char* where, const Object* owner, const char* what);
 } // namespace detail
 
 template <class Call>
@@ -19,7 +19,9 @@ void Guard(const char* where, const Object* owner, Call&& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        detail::ReportEscaped(where, owner, error);
+        detail::ReportEscaped(where, owner, error.what());
+    } catch (...) {
+        detail::ReportEscaped(where, owner, "an exception that is not a std::exception");
     }
 }
 

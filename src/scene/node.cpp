@@ -64,12 +64,6 @@ void Node::SetParent(Node& parent) {
     SyncActive();
 }
 
-void Node::SetParentKeepingPosition(Node& parent) {
-    const Vec3 position = Position();
-    SetParent(parent);
-    SetPosition(position);
-}
-
 std::unique_ptr<Node> Node::Detach() {
     auto& siblings = m_Parent->m_Children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);

@@ -40,7 +40,6 @@ public:
 
     // Becomes the last child. The local transform stays as it is.
     void SetParent(Node& parent);
-    void SetParentKeepingPosition(Node& parent);
 
     bool IsActive() const { return m_Active; }
     bool IsActiveInHierarchy() const { return m_ActiveInHierarchy; }

@@ -96,7 +96,7 @@ void World::KeepAcrossScenes(Node& node) {
 }
 
 void World::Enlist(Component& component) {
-    if (!component.m_Listed && (!component.m_Started || component.m_Updates || component.m_Animates)) {
+    if (!component.m_Listed && component.WantsSteps()) {
         component.m_Listed = true;
         m_Listed.emplace_back(component);
     }
@@ -142,7 +142,7 @@ void World::RunAnimations() {
         if (!listed) {
             return true;
         }
-        listed->m_Listed = listed->m_Running && (!listed->m_Started || listed->m_Updates || listed->m_Animates);
+        listed->m_Listed = listed->m_Running && listed->WantsSteps();
         return !listed->m_Listed;
     });
 }

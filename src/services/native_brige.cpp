@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "scene/world.h"
 #include "services/analytics/firebase_manager.h"
+#include "shell/popup/popup_manager.h"
 
 namespace vessimor {
 namespace {
@@ -38,6 +39,21 @@ Answer AskDevice(const char* operation, Answer fallback, Ask ask) {
         LogWarning("{} Err:{}", operation, error.what());
         return fallback;
     }
+}
+
+void TellDevice(const char* operation, const std::function<void(DevicePlugin&)>& tell) {
+    AskDevice(operation, true, [&tell](DevicePlugin& device) {
+        tell(device);
+        return true;
+    });
+}
+
+void ChangeStatusBar(const char* operation, const std::function<void(DevicePlugin::StatusBar&)>& change) {
+    TellDevice(operation, [&change](DevicePlugin& device) {
+        DevicePlugin::StatusBar bar = device.GetStatusBar();
+        change(bar);
+        device.SetStatusBar(bar);
+    });
 }
 
 } // namespace
@@ -71,6 +87,40 @@ void Native_Brige::SetUUID(const std::string& uuid) {
     SecurityPlayerPrefs::SetString(kUuidKey, uuid);
 }
 
+void Native_Brige::StatusBarShow(bool isShow) {
+    ChangeStatusBar("StatusBarShow", [isShow](DevicePlugin::StatusBar& bar) { bar.shown = isShow; });
+}
+
+void Native_Brige::StatusBarStyle(int style) {
+    ChangeStatusBar("StatusBarStyle", [style](DevicePlugin::StatusBar& bar) { bar.style = style; });
+}
+
+void Native_Brige::StatusBarAnim(int animation) {
+    ChangeStatusBar("StatusBarAnim", [animation](DevicePlugin::StatusBar& bar) { bar.animation = animation; });
+}
+
+std::string Native_Brige::GetPhoneNumber() {
+    return AskDevice("GetPhoneNumber", std::string(), [](const DevicePlugin& device) { return device.PhoneNumber(); });
+}
+
+int Native_Brige::GetVersionCode() {
+    return AskDevice("GetVersionCode", 0, [](const DevicePlugin& device) { return device.VersionCode(); });
+}
+
+std::string Native_Brige::GetVersionName() {
+    return AskDevice("GetVersionName", std::string(), [](const DevicePlugin& device) { return device.VersionName(); });
+}
+
+std::string Native_Brige::GetCloudData(const std::string& /*key*/) {
+    LogInfo("GetCloudData: the device keeps no cloud data");
+    return {};
+}
+
+bool Native_Brige::SetCloudData(const std::string& /*key*/, const std::string& /*uuid*/) {
+    LogInfo("SetCloudData: the device keeps no cloud data");
+    return false;
+}
+
 void Native_Brige::Application_Quit() {
     FirebaseManager::destroyEventHandler();
     if (!*isEditor) {
@@ -95,17 +145,30 @@ void Native_Brige::ShareFuntion() {
     CurrentSdks().launcher.SharePicture(CurrentFiles().DataPath(kImageFile), "Vessimor", "");
 }
 
+void Native_Brige::onResume(const std::string& text) {
+    LogInfo("onResume : {}", text);
+    Popup_Manager::Instance().OnResumePauseChk();
+}
+
+void Native_Brige::GamePlaychk(const std::string& /*text*/) {
+    LogInfo("GamePlaychk");
+}
+
+void Native_Brige::AlarmSetting(const std::string& /*text*/) {
+    LogInfo("AlarmSetting");
+}
+
+void Native_Brige::releaseAlarm(const std::string& /*text*/) {
+    LogInfo("releaseAlarm");
+}
+
 void Native_Brige::PluginLog(const std::string& text) {
     LogInfo("Plugin : {}", text);
 }
 
+// Coming back from the publisher's page is what the device reports as its page being left.
 void Native_Brige::OnApplicationPause(bool paused) {
-    if (paused) {
-        return;
-    }
-    LogInfo("onResume : ");
-    onResume.Raise();
-    if (std::exchange(*m_AwayForMoreGames, false)) {
+    if (!paused && std::exchange(*m_AwayForMoreGames, false)) {
         CancelMoreGame.Raise();
     }
 }

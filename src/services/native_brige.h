@@ -32,6 +32,21 @@ public:
     // Whether the player allows tracking. This platform never asks.
     static eIDFA Get_IDFA() { return eIDFA::none; }
 
+    // The phone's bar over the game: shown or hidden, and its style and animation by the phone's numbers.
+    static void StatusBarShow(bool isShow);
+    static void StatusBarStyle(int style);
+    static void StatusBarAnim(int animation);
+
+    // The device's own number, empty when it has none.
+    static std::string GetPhoneNumber();
+    // Of the game as installed; 0 and empty when the device cannot tell.
+    static int GetVersionCode();
+    static std::string GetVersionName();
+
+    // The device keeps no cloud data for the game: nothing is read, and nothing is written.
+    static std::string GetCloudData(const std::string& key);
+    static bool SetCloudData(const std::string& key, const std::string& uuid);
+
     static void Application_Quit();
 
     // Opens the publisher's page.
@@ -42,10 +57,13 @@ public:
     static bool SaveImageFile(std::string_view bytes);
     static void ShareFuntion();
 
+    // What the device's own part of the game says. The desktop has no such part, so only tests send them: the
+    // application's own resume already reaches the popups' resume check.
+    static void onResume(const std::string& text);
+    static void GamePlaychk(const std::string& text);
+    static void AlarmSetting(const std::string& text);
+    static void releaseAlarm(const std::string& text);
     static void PluginLog(const std::string& text);
-
-    // The game has come back to the front.
-    Event<> onResume;
 
     // The player is back from the publisher's page.
     Event<> CancelMoreGame;

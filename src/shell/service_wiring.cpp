@@ -1,6 +1,7 @@
 #include "shell/service_wiring.h"
 
 #include "meta/map/stage_item_manager.h"
+#include "meta/map/world_map_ui.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/analytics/plugin_manager.h"
@@ -39,6 +40,11 @@ void ConnectServices(GameManager& game) {
                                              .showNotice = ShowAdNotice});
     ads.OnVideoShown.Subscribe(gates, [&gates] { gates.freemovechk = true; });
     ads.OnInterstitialClosed.Subscribe(gates, [&gates] { gates.add_displaychk = true; });
+    ads.OnFreeCoinEarned.Subscribe(ads, [] {
+        WorldMapUI& map = WorldMapUI::Instance();
+        map.VideoRewardResultSetting();
+        map.FreeVideoRewardResult();
+    });
 }
 
 } // namespace vessimor

@@ -1,9 +1,13 @@
 #include "engine/board_fixture.h"
 
 #include "bot/bot.h"
+#include "engine/dressing/gravity_displayer.h"
 #include "engine/goals/mission_manager.h"
+#include "engine/items/item_manager.h"
+#include "engine/items/normal_item.h"
 #include "platform/graphics/sprite.h"
 #include "scene/drawing/camera.h"
+#include "scene/drawing/sprite_renderer.h"
 #include "scene/input/input.h"
 
 #include <set>
@@ -159,6 +163,81 @@ TEST_F(StagePlay, ADragSwapsAndASecondOneDuringTheSwapIsIgnored) {
     EXPECT_EQ((*Item::Swap_A)->m_Board, &Cell(3, 0));
     Wait(0.3F);
     EXPECT_EQ(Match().m_CSD.limit_Move, 4);
+}
+
+TEST_F(StagePlay, ANewStageParksThePlainJewelsOfTheLast) {
+    Start(OneMoveStage(5, 99));
+    // One that belongs to no cell, as a jewel does on its way through a warp.
+    ItemManager::Instance().CreateItem(ItemType::Normal);
+    Start("r y r");
+    const std::vector<NormalItem*> onField = Match().GameField->FindAllInChildren<NormalItem>();
+    EXPECT_EQ(onField.size(), 3U);
+    EXPECT_TRUE(std::ranges::all_of(onField, [](const NormalItem* piece) { return piece->GetNode().IsActive(); }));
+}
+
+TEST_F(StagePlay, APausedStepIsMarkedAndPlayGoesOn) {
+    Start(OneMoveStage(5, 99));
+    Match().PauseStep();
+    RunCascade();
+    ASSERT_EQ(Match().m_StepType, StepType::Wait);
+    Match().PauseStep();
+    EXPECT_TRUE(Match().GetStep(StepType::Wait).IsPaused());
+    EXPECT_FALSE(Match().GetStep(StepType::Matching).IsPaused());
+    Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(Match().m_CSD.limit_Move, 4);
+}
+
+TEST_F(StagePlay, TheCrazyColourComesOnlyWithItsChance) {
+    Start(OneMoveStage(5, 99));
+    EXPECT_EQ(Match().m_CrazyColorProb, 0);
+    Match().m_AppearColor = {ColorType::RED, ColorType::YELLOW, ColorType::GREEN};
+    const auto share = [](bool includecrazycolor) {
+        constexpr int kDraws = 3000;
+        int crazy = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            crazy += Item::GetColorRandom(includecrazycolor) == ColorType::GREEN ? 1 : 0;
+        }
+        return static_cast<float>(crazy) / kDraws;
+    };
+    // Without a chance every colour is as likely, whichever way it is asked.
+    EXPECT_NEAR(share(false), 1.0F / 3, 0.04F);
+    Match().m_CrazyColorProb = 3;
+    EXPECT_EQ(share(false), 0);
+    // Three tenths of the time all three colours are in the draw.
+    EXPECT_NEAR(share(true), 0.1F, 0.03F);
+    Match().m_CrazyColorProb = 10;
+    EXPECT_NEAR(share(true), 1.0F / 3, 0.04F);
+
+    // A stage of one colour keeps it, and a piece that wants another colour keeps its own.
+    Match().m_AppearColor = {ColorType::BLUE};
+    EXPECT_EQ(Item::GetColorRandom(false), ColorType::BLUE);
+    Item& piece = *Cell(0, 0).m_Item;
+    piece.SetColor(ColorType::BLUE);
+    piece.SetColorRandomOther();
+    EXPECT_EQ(piece.m_Color, ColorType::BLUE);
+}
+
+TEST(IdleArrows, RepeatUnlessHeldBack) {
+    BareMatch game(0, true);
+    ASSERT_TRUE(game.Start(OneMoveStage(5, 99), 51) && game.Settle());
+    // Whether any feed arrow lights up within that many idle seconds.
+    const auto lights = [&](float seconds) {
+        bool lit = false;
+        for (int steps = StepsIn(seconds); steps > 0; --steps) {
+            game.GetWorld().Step();
+            for (const Ref<Board>& cell : game.Match().m_ListBoard) {
+                lit = lit || cell->GetNode().Find("FeedArrow")->Get<SpriteRenderer>().IsEnabled();
+            }
+        }
+        return lit;
+    };
+    lights(3);
+    EXPECT_TRUE(lights(7));
+    GravityDisplayer::ClearData();
+    lights(3);
+    EXPECT_FALSE(lights(12));
+    EXPECT_EQ(game.Match().m_StepType, StepType::Wait);
 }
 
 TEST_F(StagePlay, EveryKindHasItsPictures) {

@@ -1,8 +1,11 @@
+#include "data/time/time_manager.h"
 #include "meta/economy.h"
 #include "meta/map/map_menu.h"
+#include "meta/rewards/free_coin.h"
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "purse_test.h"
+#include "services/ads/ad_manager.h"
 #include "shell/popup/back_click_pop.h"
 
 #include <fmt/core.h>
@@ -89,6 +92,52 @@ TEST_F(MapRewards, TheLadderPaysEachRungOnceAndClimbsWhenItsCooldownEnds) {
     }
     EXPECT_EQ(PlayerData().FreeRewardnowindex, 0);
     Restart();
+}
+
+TEST_F(MapRewards, AVideoThatNobodyWaitsForPaysTheFreeCoin) {
+    Start(30);
+    const FreeReward rung = Tables().m_FreeRewardlist.front();
+    ASSERT_EQ(rung.type, 0) << "the first rung pays gold";
+    Play({"wait 2"});
+    AdManager::Instance().Ad_Show({}, {}, FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::NONE, "freecoin");
+    Play({"wait 6", "tap sandbox_accept", "wait 2"});
+    EXPECT_EQ(Gained(), (Goods{{"gold", rung.reward}}));
+    EXPECT_TRUE(TimeManager::Instance().freecoinchk);
+}
+
+// Only the map's free coin, of the three, is counted as a click of its place.
+TEST_F(MapRewards, TheFreeCoinVideosAreToldApartInAnalytics) {
+    Start(30);
+    Play({"wait 2", "tap freecoin", "wait 1"});
+    EXPECT_EQ(*AdBase::event_name, FB_EVENT_NAME::AD);
+    Play({"tap sandbox_cancel", "wait 1", "tap shop", "wait 1", "tap freecoin", "wait 1"});
+    EXPECT_EQ(*AdBase::event_name, FB_EVENT_NAME::NONE);
+}
+
+// The buttons change only on the clock's tick and at the end of the wait, so a look that is not told stays wrong.
+TEST_F(MapRewards, TheMapsAndTheShopsFreeCoinShowTheWaitAndItsEnd) {
+    Start(30);
+    const auto look = [](Node& root) {
+        const Node& button = root.FindInChildren<FreeCoinMovie>()->GetNode();
+        return std::pair(button.Find("Rays")->IsActive(), button.Find("Time")->Get<UILabel>().Text());
+    };
+    Node& map = *World::Current().Root().Find("WorldMap");
+    Play({"wait 2"});
+    EXPECT_EQ(look(map), std::pair(true, std::string("Free")));
+    WatchVideo("freecoin");
+    const int wait = Tables().m_FreeRewardlist.front().cooltime;
+    CurrentClock().Advance(wait - 65);
+    Play({"wait 1"});
+    EXPECT_FALSE(look(map).first);
+    EXPECT_THAT(look(map).second, testing::MatchesRegex("01:0[0-9]"));
+    Play({"tap shop"});
+    EXPECT_EQ(look(Dialog(Popup::Shop)), look(map));
+
+    CurrentClock().Advance(70);
+    Play({"wait 1"});
+    EXPECT_EQ(look(Dialog(Popup::Shop)), std::pair(true, std::string("Free")));
+    Play({"tap close"});
+    EXPECT_EQ(look(map), std::pair(true, std::string("Free")));
 }
 
 TEST_F(MapRewards, TheLaddersCooldownOutlastsARestart) {

@@ -1,3 +1,6 @@
+#include "meta/options/option_pop.h"
+#include "platform/sdk/sandbox/sandboxes.h"
+#include "services/native_brige.h"
 #include "shell/localized.h"
 #include "support/game_test.h"
 
@@ -27,6 +30,26 @@ TEST_F(Options, ANewLanguageRelabelsTheDialogsAndTheMapAndIsKept) {
     Launch();
     Play({"tap options"});
     EXPECT_THAT(VisibleTexts(), Contains(title));
+}
+
+TEST_F(Options, ADataPrivacyPageIsOpenUntilTheGameIsBack) {
+    LaunchOnMap(3);
+    Play({"tap options"});
+    auto& options = Popup_Manager::Instance().Get<OptionPop>(Popup::Option);
+    options.OpenUrl("https://example.org/privacy");
+    EXPECT_TRUE(options.IsUrlOpened());
+    EXPECT_THAT(CurrentSandboxes().device.LastCommand(), Contains("https://example.org/privacy"));
+    Play({"pause", "resume"});
+    EXPECT_FALSE(options.IsUrlOpened());
+}
+
+TEST_F(Options, TheUserIdIsTheOneAfterARestore) {
+    LaunchOnMap(3);
+    Play({"tap options"});
+    EXPECT_THAT(VisibleTexts(), Contains("USER ID : " + CurrentSdks().device.DeviceId()));
+    Native_Brige::SetUUID("restored");
+    Play({"back", "tap options"});
+    EXPECT_THAT(VisibleTexts(), Contains("USER ID : restored"));
 }
 
 TEST_F(Options, RatingAndSharingAreNotAskedForAgain) {

@@ -1,5 +1,12 @@
+#include "data/time/time_manager.h"
+#include "meta/economy.h"
+#include "meta/rewards/free_coin.h"
 #include "meta/shop/bank_pop.h"
+#include "meta/shop/shop_pop.h"
+#include "platform/clock.h"
+#include "platform/current.h"
 #include "purse_test.h"
+#include "scene/animation/animator.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +33,41 @@ protected:
         }
     }
 };
+
+TEST_F(Shop, TheShopsOwnFreeCoinPaysItsRungAndStartsTheWait) {
+    Start(30);
+    Play({"wait 2", "tap shop"});
+    const auto& shop = Popup_Manager::Instance().Get<ShopPop>(Popup::Shop);
+    for (const auto& [type, paid] :
+         {std::pair(kGoldRung, Goods{{"gold", 70}}), std::pair(kItemRung, Goods{{"bomb", 1}}), std::pair(7, Goods{})}) {
+        SCOPED_TRACE(type);
+        TimeManager::Instance().freecoinchk = false;
+        Tables().m_FreeRewardlist = {{.cooltime = 60, .type = type, .kind = 2, .reward = 70}};
+        shop.FreeVideoRewardResult();
+        Play({"wait 1"});
+        EXPECT_EQ(Gained(), paid);
+        EXPECT_TRUE(TimeManager::Instance().freecoinchk);
+        EXPECT_THAT(VisibleTexts(), Contains("00:59"));
+    }
+}
+
+TEST_F(Shop, WhileThePaidItemDialogIsShownItAloneHearsThatTheFreeCoinIsReady) {
+    Start(29, {{"MyItem0", "0"}});
+    Play({"tap play", "tap play", "tap start", "tap C_Item1"});
+    ASSERT_EQ(Open(), Dialogs{Popup::ItemBuy});
+    WatchVideo("freecoin");
+    Play({"tap collect"});
+    const auto hops = [](const Node& root) {
+        return root.FindInChildren<FreeCoinMovie>()->GetNode().Find("Rays")->IsActive();
+    };
+    const Node& dialog = Dialog(Popup::ItemBuy);
+    EXPECT_FALSE(hops(dialog));
+    CurrentClock().Advance(Tables().m_FreeRewardlist.front().cooltime);
+    Play({"wait 1"});
+    EXPECT_TRUE(hops(dialog));
+    Play({"back"});
+    EXPECT_FALSE(TimeManager::FreeCoinDisplay->HasListeners());
+}
 
 TEST_F(Shop, EveryRowGrantsWhatItShows) {
     Start(30);
@@ -109,6 +151,15 @@ TEST_F(Shop, TheBankIsSoldFromHalfFullAndPaysWhatItShows) {
     EXPECT_THAT(Open(), IsEmpty());
     Restart();
     EXPECT_EQ(PlayerData().BankGold, 0);
+}
+
+TEST_F(Shop, TheMapsBankButtonWigglesWhileTheBankIsFull) {
+    Start(30, {{"BankGold", "22000"}});
+    const auto& button = World::Current().Root().Find("WorldMap")->Find("bank")->Get<Animator>();
+    EXPECT_EQ(button.CurrentClip(), "Bank_Box_Full");
+    Play({"tap bank"});
+    Buy("buy");
+    EXPECT_EQ(button.CurrentClip(), "Bank_Box_Idle");
 }
 
 TEST_F(Shop, AFirstClearThatFillsTheBankOffersItBeforeTheResult) {

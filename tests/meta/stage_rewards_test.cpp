@@ -3,6 +3,7 @@
 #include "data/save/security_player_prefs.h"
 #include "meta/economy.h"
 #include "meta/rewards/reward_box.h"
+#include "meta/rewards/star_reward_box.h"
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "purse_test.h"
@@ -18,6 +19,7 @@ namespace vessimor {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 class StageRewards : public PurseTest {
@@ -40,6 +42,14 @@ protected:
             }
         }
         return pieces;
+    }
+
+    // Up to the first moment at which the result can be skipped.
+    void ClearWithoutWaiting(int stars) {
+        MatchManager& match = MatchManager::Instance();
+        match.GameScore = static_cast<int>(stars == 3 ? match.m_CSD.scoreStar3 : match.m_CSD.scoreStar2);
+        match.SetMatchState(MatchState::GameClear);
+        game->WaitUntil([] { return CanTap("skip"); });
     }
 
     static int Moves() { return MatchManager::Instance().m_CSD.limit_Move; }
@@ -130,6 +140,15 @@ TEST_F(StageRewards, TheResultsExtrasCountUpToTheirExactAmountsAndPayNothing) {
     Play({"wait 1"});
     EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{} (+7)", gold + 37)));
     EXPECT_THAT(Gained(), IsEmpty());
+
+    result.RewardTruckSetting();
+    Play({"wait 0.5"});
+    result.RewardTruckSetting();
+    EXPECT_EQ(Open(), Dialogs{Popup::GameResult});
+    Play({"wait 1"});
+    EXPECT_EQ(Open(), (Dialogs{Popup::GameResult, Popup::TruckReward}));
+    Play({"tap ok", "wait 2"});
+    EXPECT_EQ(Open(), Dialogs{Popup::GameResult});
 }
 
 TEST_F(StageRewards, TheResultsBonusCoinsArePaidOnceAndOnlyForNewStars) {
@@ -153,6 +172,38 @@ TEST_F(StageRewards, TheResultsBonusCoinsArePaidOnceAndOnlyForNewStars) {
     EXPECT_FALSE(CanTap("sandbox_cancel"));
     EXPECT_THAT(Gained(), IsEmpty());
     Restart();
+}
+
+// Each chest count that the result shows in turn, until its buttons appear.
+TEST_F(StageRewards, TheResultsChestCountsEachNewStarInAsItLands) {
+    Start(29, {{"MyRewardStar", "7"}});
+    const std::string threshold = fmt::format("/{}", StarRewardBox::Threshold().value());
+    const auto chest = [&threshold] {
+        const std::vector<std::string> texts = VisibleTexts();
+        const auto count = std::ranges::find_if(texts, [&](const auto& text) { return text.ends_with(threshold); });
+        return count == texts.end() ? "" : *count;
+    };
+    EnterStage();
+    ClearWithoutWaiting(2);
+    std::vector<std::string> counts;
+    while (!CanTap("next")) {
+        if (const std::string count = chest(); !count.empty() && (counts.empty() || counts.back() != count)) {
+            counts.push_back(count);
+        }
+        game->Wait(kStepSeconds);
+    }
+    EXPECT_THAT(counts, ElementsAre("7" + threshold, "8" + threshold, "9" + threshold));
+    Play({"tap StarReward_Sprite"});
+    EXPECT_EQ(Open().back(), Popup::GameResult) << "the chest is not full yet";
+
+    Play({"tap retry", "tap play", "tap start"});
+    ClearWithoutWaiting(3);
+    game->WaitUntil([&] { return !chest().empty(); });
+    EXPECT_EQ(chest(), "9" + threshold);
+    Play({"tap skip"});
+    EXPECT_EQ(chest(), "10" + threshold);
+    Play({"tap StarReward_Sprite"});
+    EXPECT_EQ(Open().back(), Popup::StarReward);
 }
 
 TEST_F(StageRewards, TheResultsVideoChestCostsNoStarsAndRestsForThreeHours) {

@@ -1,5 +1,7 @@
 #include "meta/map/world_map_ui.h"
 #include "meta/title/ui_main.h"
+#include "platform/sdk/sandbox/sandboxes.h"
+#include "scene/animation/animator.h"
 #include "support/game_test.h"
 
 namespace vessimor {
@@ -31,6 +33,28 @@ TEST_F(WorldMap, ASavedFrontierOutOfRangeIsClampedAndARebuildMovesTheMarker) {
     EXPECT_EQ(Map().GetNode().Find("Marker")->Parent()->Parent()->Name(), "stage_292");
 }
 
+TEST_F(WorldMap, AStarRevealBlocksTouchesOnlyWhileItRuns) {
+    LaunchOnMap(3);
+    auto& button = Map().GetNode().Find("stage_4")->Get<ScrollStageItem>();
+    const auto shownStars = [&button] {
+        const auto stars = button.GetNode().Find("Stars")->Children();
+        return std::ranges::count_if(stars,
+                                     [](const Node* star) { return star->Name() == "Star" && star->IsActive(); });
+    };
+    button.AquiredStarSetting(2);
+    EXPECT_FALSE(GameManager::Instance().m_isTouch);
+    EXPECT_EQ(shownStars(), 2);
+    game->Wait(1);
+    EXPECT_TRUE(GameManager::Instance().m_isTouch);
+
+    button.AquiredStarSetting(5);
+    EXPECT_EQ(shownStars(), 3);
+    button.GetNode().SetActive(false);
+    EXPECT_TRUE(GameManager::Instance().m_isTouch) << "a reveal that is cut short lets go of the touches";
+    button.AquiredStarSetting(1);
+    EXPECT_EQ(shownStars(), 3);
+}
+
 TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     LaunchOnMap(3, {{"MyGold", "1000"}});
     WorldMapUI::Instance().GoldSetting(99);
@@ -42,6 +66,20 @@ TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     EXPECT_THAT(VisibleTexts(), Contains("6,100"));
     EXPECT_THAT(Open(), IsEmpty());
     EXPECT_TRUE(GameManager::Instance().m_isTouch);
+}
+
+TEST_F(WorldMap, TheGoldButtonComesInAgainWhenItGetsThrough) {
+    LaunchOnMap(3);
+    const auto& animation = WorldMapUI::Instance().GetNode().Find("goldplus")->Get<Animator>();
+    Play({"wait 1"});
+    ASSERT_FALSE(animation.GetBool("BUTTON_DISPLAY"));
+    GameManager::Instance().m_isTouch = false;
+    game->Do("tap goldplus");
+    EXPECT_FALSE(animation.GetBool("BUTTON_DISPLAY"));
+    GameManager::Instance().m_isTouch = true;
+    game->Do("tap goldplus");
+    EXPECT_TRUE(animation.GetBool("BUTTON_DISPLAY"));
+    EXPECT_EQ(Open(), Dialogs{Popup::Shop});
 }
 
 TEST_F(WorldMap, AStarGateHoldsBackOnlyAPlayerWhoIsShortOfStars) {
@@ -69,9 +107,12 @@ TEST_F(WorldMap, TheScreenClassFollowsTheWindowsShape) {
     LaunchOnMap(3);
     EXPECT_TRUE(*UI_Main::_isUtraWideRatio_S);
     EXPECT_NEAR(*UI_Main::_CameraSize, 7.15, 0.01);
+    const auto statusBar = [] { return CurrentSandboxes().device.GetStatusBar(); };
+    EXPECT_TRUE(statusBar().shown && statusBar().style == 2) << "a tall phone shows its bar";
     options.frameSize = {720, 1280};
     LaunchOnMap(3);
     EXPECT_FALSE(*UI_Main::_IsWideRatio || *UI_Main::_isUtraWideRatio);
+    EXPECT_FALSE(statusBar().shown);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "bot/bot.h"
 #include "pieces/creatures/jelly_mon.h"
 #include "pieces/creatures/lizard_item.h"
+#include "pieces/routes/lizard_road.h"
+#include "scene/drawing/sprite_renderer.h"
 
 namespace vessimor {
 namespace {
@@ -89,6 +91,55 @@ TEST_F(Creatures, FeetWalkTheLizard) {
         PassMove();
         ExpectBoard(after);
         EXPECT_EQ(Left(MissionKind::Lizard), left);
+    }
+}
+
+// How many times the exit starts to wobble, as it does each time the road is shown.
+int Wobbles(BareMatch& game, const LizardArrivePanel& exit, float seconds) {
+    int count = 0;
+    bool still = true;
+    for (int steps = StepsIn(seconds); steps > 0; --steps) {
+        game.GetWorld().Step();
+        const bool now = exit.Picture().GetNode().Rotation() == 0;
+        count += still && !now ? 1 : 0;
+        still = now;
+    }
+    return count;
+}
+
+TEST_F(Creatures, AStartedExitShowsItsRoadAgainAndAgain) {
+    Stage stage = DrawStage("_ y r . _");
+    LayRoute(stage, PanelType::LizardLoad, WalkPath("a1-e1"));
+    StartStill(stage);
+    auto& exit = *Cell(4, 0).m_LizardArrive.As<LizardArrivePanel>();
+    EXPECT_EQ(Wobbles(game, exit, 10), 0);
+    exit.LoadStart();
+    EXPECT_EQ(Wobbles(game, exit, 15), 3);
+}
+
+// Every seven seconds of idle, on a stage with a lizard goal, even one that is met.
+TEST_F(Creatures, AnIdleBoardShowsTheLizardRoadOnAStageWithALizardGoal) {
+    const struct {
+        bool goal;
+        bool met;
+        int shown;
+    } cases[] = {{false, false, 0}, {true, false, 2}, {true, true, 2}};
+    for (const auto& [goal, met, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << "goal " << goal << ", met " << met);
+        // A second row keeps a move on the board.
+        Stage stage = DrawStage("_ y r . _ / r r y r .");
+        LayRoute(stage, PanelType::LizardLoad, WalkPath("a1-e1"));
+        if (goal) {
+            AddGoal(stage, MissionKind::Lizard, 1);
+        }
+        StartStill(stage);
+        RunCascade();
+        ASSERT_TRUE(Match().IsWaitingForMove());
+        if (met) {
+            std::ranges::find(MissionManager::Instance().List_MsInfo_PC, MissionKind::Lizard, &MissionInfo::kind)
+                ->count = 0;
+        }
+        EXPECT_EQ(Wobbles(game, *Cell(4, 0).m_LizardArrive.As<LizardArrivePanel>(), 15), shown);
     }
 }
 

@@ -14,6 +14,7 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
         const char* after;
         MissionKind goal;
         int counted;
+        bool allLayers = false; // the hit goes on through every layer of the cell
     } cases[] = {
         {"r+wafer2 .+wafer1", "wafer1 .+wafer1", Wafer, 1},
         {"r+wafer1+ice2 .", "r+wafer1+ice1 .", IceCage, 1},
@@ -43,17 +44,38 @@ TEST_F(Obstacles, OneHammerBlowOnTheFirstCell) {
         {"fish+net2 .", "fish+net1 .", Fish, 0},
         {"r fish+net1", "_ _", Fish, 1},
         {"r-+jam . # .", "jam jam # jam", Jam, 2},
+        {"r+wafer1+ice2 .", "r+ice1 .", Wafer, 1, true},
+        {"r+wafer2+ice1 .", "r+wafer1 .", IceCage, 1, true},
+        // A crow goes at once, and counts all its defence and one more.
+        {"crow . crow", "_ . crow", Crow, 2, true},
     };
-    for (const auto& [before, after, goal, counted] : cases) {
+    for (const auto& [before, after, goal, counted, allLayers] : cases) {
         SCOPED_TRACE(before);
         Stage stage = DrawStage(before);
         AddGoal(stage, goal, 9);
         StartStill(stage);
+        // Set by hand: no stage sets it, and a new stage leaves it as it was.
+        Cell(0, 0).m_isAllBrust = allLayers;
         const int wanted = Left(goal);
         Hammer(0, 0);
         ExpectBoard(after);
         EXPECT_EQ(wanted - Left(goal), counted);
     }
+}
+
+TEST_F(Obstacles, OnceTheLastHiddenCrowGoesWithAllItsLayersTheRevealedOnesLeave) {
+    Stage stage = DrawStage("crow crow crow");
+    AddGoal(stage, Crow, 9);
+    StartStill(stage);
+    Hammer(0, 0);
+    Hammer(1, 0);
+    ExpectBoard("crow crow crow");
+    Cell(2, 0).m_isAllBrust = true;
+    Hammer(2, 0);
+    Wait(2);
+    FinishTurn();
+    ExpectBoard("_ _ _");
+    EXPECT_EQ(9 - Left(Crow), 4);
 }
 
 TEST_F(Obstacles, TheCrossBombAndTheThunderHitTheirCells) {

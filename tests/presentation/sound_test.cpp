@@ -42,6 +42,21 @@ TEST_F(Sounds, AnEffectStartsOnceAStepFromTheVeryFirstAndEndsInGameTime) {
     EXPECT_FALSE(audio.FindPlaying("tm"));
 }
 
+TEST_F(Sounds, PuttingIdleChannelsToRestSparesWhatStillPlays) {
+    sound.PreLoadAudioData();
+    sound.PlayBGM("intro_bgm", true, false, 1);
+    sound.PlayEffect("tm");
+    Wait(5);
+    sound.PlayEffect("popup");
+    sound.SoundUpdate();
+    EXPECT_EQ(VolumeOf("intro_bgm"), 1);
+    EXPECT_EQ(VolumeOf("popup"), 1);
+    EXPECT_EQ(VolumeOf("tm"), -1);
+    Step();
+    sound.PlayEffect("tm");
+    EXPECT_EQ(VolumeOf("tm"), 1);
+}
+
 TEST_F(Sounds, WithEveryChannelBusyOnlyANewLoopIsHeard) {
     for (int i = 0; i <= SoundManager::MaxSound; ++i) {
         sound.PlayEffect("tm", true);

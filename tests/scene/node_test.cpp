@@ -74,6 +74,37 @@ TEST_F(NodeTest, HooksComeInOrder) {
     EXPECT_THAT(Take(), ElementsAre("a disable", "b update", "b disable", "a destroy", "b destroy"));
 }
 
+TEST_F(NodeTest, ANodesOwnFlagItsParentsAndTheComponentsAreThreeThings) {
+    Node& parent = Root().AddChild("parent");
+    Probe& a = AddProbe(parent, "a");
+    Node& child = a.GetNode();
+    const auto flags = [&] {
+        return std::to_string(child.IsActive()) + std::to_string(child.IsActiveInHierarchy()) +
+               std::to_string(a.IsEnabled()) + std::to_string(a.IsActiveAndEnabled());
+    };
+    Take();
+    struct Change {
+        Action make;
+        const char* flags; // own, in hierarchy, enabled, active and enabled
+        Journal hooks;
+    };
+    const Change changes[]{
+        {[&] { child.SetActive(false); }, "0010", {"a disable"}},
+        {[&] { parent.SetActive(false); }, "0010", {}},
+        {[&] { parent.SetActive(true); }, "0010", {}},
+        {[&] { child.SetActive(true); }, "1111", {"a enable"}},
+        {[&] { a.SetEnabled(false); }, "1100", {"a disable"}},
+        {[&] { parent.SetActive(false); }, "1000", {}},
+        {[&] { a.SetEnabled(true); }, "1010", {}},
+        {[&] { parent.SetActive(true); }, "1111", {"a enable"}},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].make();
+        EXPECT_EQ(flags(), changes[i].flags) << "change " << i;
+        EXPECT_EQ(Take(), changes[i].hooks) << "change " << i;
+    }
+}
+
 TEST_F(NodeTest, WhatIsCreatedInAnUpdateStartsBeforeItsFirstUpdate) {
     AddProbe(Root(), "a").then["update"] = [this] { AddProbe(Root(), "b"); };
     Take();
@@ -106,13 +137,14 @@ TEST_F(NodeTest, ADeadReferenceIsAFaultAndTheStepGoesOn) {
     gone->GetNode().DestroyNow();
     Step();
     AddProbe(Root(), "a").then["update"] = [gone] { gone->SetEnabled(false); };
+    AddProbe(Root(), "odd").then["update"] = [] { throw 7; };
     AddProbe(Root(), "b");
     EXPECT_FALSE(gone) << "its slot has a new tenant, but not its generation";
     EXPECT_THROW(Ref<Node>()->Name(), std::logic_error);
 
     Step();
     EXPECT_EQ(Take().back(), "b update");
-    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("/a'")));
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("/a'"), testing::HasSubstr("/odd'")));
 }
 
 TEST_F(NodeTest, LoadingASceneKeepsOnlyWhatIsMarked) {

@@ -49,6 +49,15 @@ public:
         co_await Co_Do(action);
         Note("too late");
     }
+
+    Routine Co_AwaitHandles(TweenHandle tween, RoutineHandle routine) {
+        co_await tween;
+        Note("tween done");
+        co_await routine;
+        Note("routine done");
+        co_await routine;
+        Note("again");
+    }
 };
 
 class SchedulingTest : public WorldTest {
@@ -66,6 +75,13 @@ TEST_F(SchedulingTest, EachWaitTakesItsSteps) {
     EXPECT_THAT(actor.journal,
                 ElementsAre("start@0", "next@1", "end@1", "three@4", "one@5", "inner@11", "outer@11", "ready@21"));
     EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SchedulingTest, AwaitingAHandleWaitsForThatTweenOrRoutineToEnd) {
+    const RoutineHandle other = actor.StartRoutine(actor.Co_After(0.2F, "other"));
+    actor.StartRoutine(actor.Co_AwaitHandles(TweenScale(node, 2, 0.1F).Play(), other));
+    Step(20);
+    EXPECT_THAT(actor.journal, ElementsAre("tween done@7", "other@12", "routine done@12", "again@12"));
 }
 
 TEST_F(SchedulingTest, SwitchingOffEndsRoutinesButNotCallsOrTweens) {

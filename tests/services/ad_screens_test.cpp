@@ -1,5 +1,6 @@
 #include "platform/sdk/sandbox/sandboxes.h"
 #include "services/ads/ad_mob_manager.h"
+#include "services/native_brige.h"
 #include "services/sheets/sandbox_sheets.h"
 #include "support/game_test.h"
 
@@ -25,6 +26,15 @@ TEST_F(AdScreensTest, AnAdIsWatchedOnlyWhenItsCountdownHasRun) {
     EXPECT_THAT(watched, testing::ElementsAre(false, false, true, true));
     EXPECT_FALSE(SandboxSheets::IsSheetOpen());
     EXPECT_EQ(Open(), Dialogs{});
+}
+
+TEST_F(AdScreensTest, TheDevicesResumeMessagePausesAStage) {
+    LaunchOnMap(30);
+    Play({"tap play", "tap play", "tap start"});
+    ASSERT_EQ(Open(), Dialogs{});
+    Native_Brige::onResume("");
+    game->Settle();
+    EXPECT_EQ(Open(), Dialogs{Popup::Pause});
 }
 
 TEST_F(AdScreensTest, ANativeAdIsRetriedAndShownUntilAdsAreRemoved) {

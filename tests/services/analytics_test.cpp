@@ -60,6 +60,26 @@ TEST_F(AnalyticsTest, TheUserIdIsTheRestoredOneOrTheDevicesOrEmpty) {
     EXPECT_EQ(Native_Brige::GetUUID(), "restored");
 }
 
+TEST_F(AnalyticsTest, TheBridgeAnswersOnlyWhatTheDesktopKnows) {
+    EXPECT_EQ(Native_Brige::GetPhoneNumber(), "");
+    EXPECT_EQ(Native_Brige::GetCloudData("uuid"), "");
+    EXPECT_FALSE(Native_Brige::SetCloudData("uuid", "me"));
+
+    const std::vector<std::string_view> version = Split(Native_Brige::GetVersionName(), '.');
+    ASSERT_EQ(version.size(), 3U);
+    EXPECT_EQ(Native_Brige::GetVersionCode(), std::stoi(std::string(version[0])) * 10000 +
+                                                  std::stoi(std::string(version[1])) * 100 +
+                                                  std::stoi(std::string(version[2])));
+
+    Native_Brige::StatusBarShow(false);
+    Native_Brige::StatusBarStyle(2);
+    Native_Brige::StatusBarAnim(1);
+    Native_Brige::isEditor = true;
+    Native_Brige::StatusBarShow(true);
+    const DevicePlugin::StatusBar bar = CurrentSdks().device.GetStatusBar();
+    EXPECT_TRUE(!bar.shown && bar.style == 2 && bar.animation == 1) << "the editor leaves the device alone";
+}
+
 TEST(NativeBrige, MapsTheLocaleToTheGamesLanguage) {
     for (const auto& [locale, code] : {std::pair("zh_HK", "zh_TW"),
                                        {"zh", "zh_CN"},

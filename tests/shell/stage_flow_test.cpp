@@ -1,5 +1,7 @@
 #include "engine/board/board.h"
 #include "engine/board/match_search.h"
+#include "platform/audio/audio.h"
+#include "platform/current.h"
 #include "platform/random.h"
 #include "scene/drawing/camera.h"
 #include "shell/hud/stele_mission.h"
@@ -173,6 +175,16 @@ TEST_F(StageFlow, AClearIsKeptWhenTheGameEndsOnItsResult) {
     Launch();
     EXPECT_EQ(Map().TotalnowStage, 5);
     EXPECT_EQ(PlayerData().MyGold, StarGold(1, 1));
+}
+
+TEST_F(StageFlow, TheClearSceneSoundsEachOfItsCues) {
+    LaunchOnMap(4);
+    StartFromMap();
+    WinStage(1);
+    for (const char* clip : {"clear", "bigline_1", "Clear_Wood_Craft", "clear1", "clear2", "clear3", "clear4",
+                             "OldManLaugh", "ClearEnd"}) {
+        EXPECT_EQ(CurrentAudio().TimesPlayed(clip), 1) << clip;
+    }
 }
 
 TEST_F(StageFlow, ATapSkipsTheResultsShowToTheSameTotals) {

@@ -77,6 +77,21 @@ TEST_F(Tutorial, WhateverIsNewIsTaught) {
     }
 }
 
+TEST_F(Tutorial, AnyPageOfAnyStageCanBeLookedUp) {
+    LaunchOnMap(4);
+    struct Case {
+        int stage, page, text;
+    };
+    for (const Case& page : {Case{1, 0, 2000}, Case{1, 2, 2002}, Case{136, 1, 2046}}) {
+        const TutorialInfo* info = Lessons().GetTutorialInfo(page.stage, page.page);
+        ASSERT_NE(info, nullptr) << page.stage << " " << page.page;
+        EXPECT_EQ(info->m_TextTableIndex, page.text);
+    }
+    EXPECT_EQ(Lessons().GetTutorialInfo(1, 3), nullptr);
+    EXPECT_EQ(Lessons().GetTutorialInfo(10, 0), nullptr);
+    EXPECT_FALSE(Lessons().IsTutorial());
+}
+
 TEST_F(Tutorial, TheHolesFitTheCellsInEveryWindow) {
     for (const IVec2 size : {IVec2{1600, 900}, IVec2{500, 1400}}) {
         options.frameSize = size;

@@ -4,9 +4,11 @@
 #include "scene/input/input.h"
 #include "support/world_test.h"
 #include "ui/theme.h"
+#include "ui/ui_label.h"
 #include "ui/ui_mask.h"
 #include "ui/ui_scroll_view.h"
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 namespace vessimor {
@@ -35,6 +37,28 @@ protected:
         return reds;
     }
 
+    // The canvas rectangle around the pixels of the frame that are brighter in red than the backdrop ever is.
+    Rect LitArea() {
+        world.Draw();
+        const Image frame = CurrentRenderer().ReadPixels();
+        CurrentRenderer().EndFrame();
+        Rect lit{Vec2{1e9F}, Vec2{-1e9F}};
+        for (int y = 0; y < frame.size.y; ++y) {
+            for (int x = 0; x < frame.size.x; ++x) {
+                if (frame.pixels.at(frame.Offset({x, y})) > 128) {
+                    const Vec2 point = camera.ScreenToWorld({x, y});
+                    lit = {glm::min(lit.min, point), glm::max(lit.max, point)};
+                }
+            }
+        }
+        return lit;
+    }
+
+    void Send(InputEvent::Type type, Vec2 point) {
+        world.Send({.type = type, .position = Pixel(point)});
+        Step();
+    }
+
     Camera& camera = AddCanvas(Root());
     Node& canvas = camera.GetNode();
     std::vector<std::string> clicks;
@@ -51,6 +75,58 @@ TEST_F(WidgetTest, APressGoesToTheNearestThingUnderIt) {
     DragThrough({Pixel({100, 0}), Pixel({0, 0})});
     TapAt(Pixel({0, 0}), true);
     EXPECT_THAT(clicks, ElementsAre("near", "far"));
+}
+
+TEST_F(WidgetTest, AButtonSinksWhileHeldAndTheReleaseGoesToItWhereverTheFingerIs) {
+    UIButton& button = AddNotingButton(canvas, "button", {0, 0});
+    AddNotingButton(canvas, "beside", {100, 0});
+    std::vector<std::string> heard;
+    for (const char* name : {"button", "beside"}) {
+        auto& target = canvas.Find(name)->Get<UIButton>();
+        const auto note = [&heard, name](const char* what) {
+            return [&heard, name, what](const PointerEvent&) { heard.push_back(std::string(what) + " " + name); };
+        };
+        target.OnPress.Subscribe(target, note("press"));
+        target.OnEnter.Subscribe(target, note("enter"));
+        target.OnExit.Subscribe(target, note("exit"));
+        target.OnRelease.Subscribe(target, note("release"));
+    }
+    Send(InputEvent::Type::PointerDown, {0, 0});
+    Wait(0.3F);
+    EXPECT_LT(button.Face().Scale().x, 0.95F);
+    Send(InputEvent::Type::PointerMove, {100, 0});
+    EXPECT_LT(button.Face().Scale().x, 0.95F) << "it stays down while the finger is away";
+    Send(InputEvent::Type::PointerUp, {100, 0});
+    Wait(0.3F);
+    EXPECT_EQ(button.Face().Scale().x, 1);
+    EXPECT_THAT(heard, ElementsAre("enter button", "press button", "exit button", "enter beside", "release button"));
+    EXPECT_THAT(clicks, ElementsAre());
+
+    button.SetInteractable(false);
+    Send(InputEvent::Type::PointerDown, {0, 0});
+    Wait(0.3F);
+    EXPECT_EQ(button.Face().Scale().x, 1);
+    Send(InputEvent::Type::PointerUp, {0, 0});
+}
+
+TEST_F(WidgetTest, TextWrapsAndShrinksIntoItsBox) {
+    // One long word can only shrink; a sentence breaks into lines first.
+    const std::pair<const char*, float> texts[]{{"Geschwindigkeitsbegrenzungen", 0},
+                                                {"보석을 모두 모아서 승리하세요 보석을 모두 모아서", 40}};
+    for (const auto& [text, tallerThan] : texts) {
+        Node& line = AddLabel(canvas, "line", text, TextStyle{.size = 40}, {0, 300}, 200).GetNode();
+        const Rect lit = LitArea();
+        EXPECT_LE(lit.Size().x, 204) << text;
+        EXPECT_GT(lit.Size().x, 100) << text;
+        line.DestroyNow();
+
+        Node& paragraph = AddParagraph(canvas, "paragraph", text, TextStyle{.size = 40}, {0, 0}, {160, 90}).GetNode();
+        const Rect boxed = LitArea();
+        EXPECT_LE(boxed.Size().x, 164) << text;
+        EXPECT_LE(boxed.Size().y, 94) << text;
+        EXPECT_GT(boxed.Size().y, tallerThan) << text;
+        paragraph.DestroyNow();
+    }
 }
 
 TEST_F(WidgetTest, TheCanvasGrowsToTheWindowAndAnchorsFollowItsEdges) {

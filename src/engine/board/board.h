@@ -225,6 +225,8 @@ public:
     bool m_DropAnim = false;
     bool m_MatchingCheck = false; // to be looked at for matches again
     bool m_isMatchBrust = false;
+    // A hit goes on through every layer of the cell instead of stopping at the top one. No stage asks for it.
+    bool m_isAllBrust = false;
     ItemType m_NextItemType = ItemType::None; // takes the place of the piece when that has burst
 
 private:
@@ -266,7 +268,7 @@ private:
     Routine Co_TakeComplete();
     void ReplaceBurstItem();
     void AroundBrust();
-    Panel* LayerToHit(bool fromBeside) const;
+    Panels LayersToHit(bool fromBeside) const;
     Routine Co_PanelBrustComplete(Ref<Panel> panel, bool destroy);
     Routine Co_JamPanelCreate(float delay);
     Routine PointJamPanelInternal(float delay);

@@ -152,22 +152,39 @@ void Board::AroundBrust() {
     }
 }
 
-// Only the top layer can take a hit; jam does not count as one.
-Panel* Board::LayerToHit(bool fromBeside) const {
-    const auto top = std::find_if(m_ListPanel.rbegin(), m_ListPanel.rend(),
-                                  [](const Ref<Panel>& layer) { return layer->m_PanelType != PanelType::Jam; });
-    if (top == m_ListPanel.rend()) {
-        return nullptr;
+// The top layer takes the hit, or stops it; jam does not count as a layer here. Only when the cell bursts all its
+// layers does the hit go on down.
+Panels Board::LayersToHit(bool fromBeside) const {
+    Panels layers;
+    for (auto layer = m_ListPanel.rbegin(); layer != m_ListPanel.rend(); ++layer) {
+        const PanelKind& kind = (*layer)->Kind();
+        if (kind.type == PanelType::Jam) {
+            continue;
+        }
+        if (!kind.PanelBrust) {
+            if (kind.PanelDestroy || !m_isAllBrust) {
+                break;
+            }
+            continue;
+        }
+        const bool isShielded =
+            IsItemArountBrust() && static_cast<int>(kind.type) > 0 && kind.type != PanelType::FishCage;
+        if ((*layer)->Defence <= 0 || (fromBeside && !kind.ArountBrust) || isShielded) {
+            break;
+        }
+        layers.push_back(*layer);
+        if (!m_isAllBrust) {
+            break;
+        }
     }
-    const PanelKind& kind = (*top)->Kind();
-    const bool isShielded = IsItemArountBrust() && static_cast<int>(kind.type) > 0 && kind.type != PanelType::FishCage;
-    const bool takesIt = kind.PanelBrust && (*top)->Defence > 0 && (!fromBeside || kind.ArountBrust);
-    return takesIt && !isShielded ? top->Get() : nullptr;
+    return layers;
 }
 
 void Board::PanelBrust(Board* arroundRoot) {
-    Panel* layer = m_PanelBrusting ? nullptr : LayerToHit(arroundRoot != nullptr);
-    if (layer != nullptr) {
+    if (m_PanelBrusting) {
+        return;
+    }
+    for (const Ref<Panel>& layer : LayersToHit(arroundRoot != nullptr)) {
         BeginPanelHit();
         layer->Brust(arroundRoot, [cell = Ref(this)](bool damaged, Panel& panel) {
             cell->EndPanelHit(panel, damaged, panel.Defence == 0);

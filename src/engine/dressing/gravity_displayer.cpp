@@ -44,6 +44,9 @@ void GravityDisplayer::Play(int wave) {
         return;
     }
     Disable();
+    if (m_Board->Drop_Dir() != DROP_DIR::U) {
+        useDefaultGravity = false;
+    }
     if (!m_Board->IsPanelFixed()) {
         StartRoutine(RunAnimation());
     }

@@ -14,6 +14,11 @@ public:
 
     void Disable();
 
+    // The idle repeat of the arrows is held back while this is set, which a wave through a cell fed other than from
+    // above undoes.
+    static void ClearData() { useDefaultGravity = true; }
+    static inline PerRun<bool> useDefaultGravity;
+
 private:
     void Play(int wave);
     Routine RunAnimation();

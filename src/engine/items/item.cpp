@@ -19,6 +19,8 @@ constexpr float kCreateScale = 0.3F;
 constexpr float kCreateSeconds = 0.13F;
 // A piece that has rested longer than this begins a new run of sideways falls.
 constexpr int kRestFrames = 2;
+// The crazy colour's chance is counted in tenths.
+constexpr int kCrazyColorDraws = 10;
 
 PerRun<std::map<ItemType, int>> g_counts;
 
@@ -60,7 +62,7 @@ void Item::Init(Board& board, ColorType color, int val, bool /*copy*/) {
     m_WarpPassCount = m_FallCount = 0;
     m_CreateAnim = m_Shaking = false;
     ResetPose();
-    SetColor(color == ColorType::Rnd ? GetColorRandom() : color);
+    SetColor(color == ColorType::Rnd ? GetColorRandom(true) : color);
 }
 
 void Item::ResetPose() {
@@ -122,19 +124,36 @@ void Item::SetColor(ColorType color) {
 }
 
 void Item::SetColorRandom() {
-    SetColor(GetColorRandom());
+    SetColor(GetColorRandom(true));
 }
 
 void Item::SetColorRandomOther() {
-    SetColor(GetColorRandomOther());
+    SetColor(GetColorRandomOther(true));
 }
 
-ColorType Item::GetColorRandom() {
-    return PickOne(MatchManager::Instance().m_AppearColor);
+namespace {
+
+// The colours a draw chooses from. A stage of one colour keeps it even when it is the crazy one.
+std::vector<ColorType> ColorCandidates(bool includecrazycolor) {
+    const MatchManager& match = MatchManager::Instance();
+    std::vector<ColorType> colors = match.m_AppearColor;
+    if (match.m_CrazyColorProb < 1 || colors.size() < 2) {
+        return colors;
+    }
+    if (!includecrazycolor || RulesRandom().Range(0, kCrazyColorDraws) >= match.m_CrazyColorProb) {
+        colors.pop_back();
+    }
+    return colors;
 }
 
-ColorType Item::GetColorRandomOther() const {
-    std::vector<ColorType> others = MatchManager::Instance().m_AppearColor;
+} // namespace
+
+ColorType Item::GetColorRandom(bool includecrazycolor) {
+    return PickOne(ColorCandidates(includecrazycolor));
+}
+
+ColorType Item::GetColorRandomOther(bool includecrazycolor) const {
+    std::vector<ColorType> others = ColorCandidates(includecrazycolor);
     std::erase(others, m_Color);
     return others.empty() ? m_Color : PickOne(others);
 }

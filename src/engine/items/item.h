@@ -54,9 +54,11 @@ public:
     void SetColor(ColorType color);
     void SetColorRandom();
     void SetColorRandomOther();
-    static ColorType GetColorRandom();
+    // One of the stage's colours. The last of them is the crazy colour: while the stage gives it a chance, it is drawn
+    // only when `includecrazycolor` is set and that chance (in tenths) comes up.
+    static ColorType GetColorRandom(bool includecrazycolor);
     // With only one colour in the stage, that colour.
-    ColorType GetColorRandomOther() const;
+    ColorType GetColorRandomOther(bool includecrazycolor) const;
 
     // Grows from a speck; its fall waits for that.
     void PlayCreateAnim();

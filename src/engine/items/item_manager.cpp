@@ -105,6 +105,12 @@ Item* ItemManager::CreateItem(ItemType type) {
                                     : &Pool().GetObject<Item>(entry->second, *MatchManager::Instance().GameField);
 }
 
+void ItemManager::Init_ObjectPool_Item() const {
+    if (const auto entry = List_Item.find(ItemType::Normal); entry != List_Item.end()) {
+        Pool().Restore_Obj(entry->second);
+    }
+}
+
 bool ItemManager::IsCreate(ItemType type, const Board& cell, bool istop) {
     const auto* rule = std::ranges::find(kSpawnRules, type, &SpawnRule::type);
     const MatchManager& match = MatchManager::Instance();

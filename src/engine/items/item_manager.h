@@ -24,6 +24,8 @@ public:
 
     // From the pool, and not yet initialised. Null for a kind that has no class.
     Item* CreateItem(ItemType type);
+    // Takes every plain jewel off the board and back into the pool at once.
+    void Init_ObjectPool_Item() const;
 
     // Whether the cell may spawn a piece of that kind now; a yes is counted as a piece made. `istop` is false for a
     // creator, which the spawn lines of most kinds do not bind.

@@ -69,6 +69,12 @@ void MatchManager::SetStep(StepType step) {
     m_Step->Step_Play();
 }
 
+void MatchManager::PauseStep() {
+    if (m_Step) {
+        m_Step->Step_Pause();
+    }
+}
+
 void MatchManager::ResumeMatching() {
     if (m_StepType != StepType::Matching) {
         SetStep(StepType::Matching);

@@ -48,6 +48,9 @@ public:
     void SetStep(StepType step);
     // Sets the matching step, unless that is the step already.
     void ResumeMatching();
+    // Pauses the current step, if there is one.
+    void PauseStep();
+    const BaseStep& GetStep(StepType step) const { return *m_DicStep.at(step); }
     void SetMatchState(MatchState state);
     void SetTouchState(TouchState state) { m_TouchState = state; }
 
@@ -92,6 +95,8 @@ public:
     int m_StageIndex = 0;
     Stage m_CSD; // its limit_Move is the moves left
     std::vector<ColorType> m_AppearColor;
+    // Tenths of a chance that a new piece may take the last of those colours; 0 leaves every colour as likely.
+    int m_CrazyColorProb = 0;
     // Whole rows of holes above and below the played area.
     int TopEmptyCnt = 0;
     int BottomEmptyCnt = 0;

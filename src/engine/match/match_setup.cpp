@@ -76,6 +76,7 @@ bool MatchManager::StartGame(int stage, const Stage& record) {
 
     BuildCells();
     CenterBoard();
+    ItemManager::Instance().Init_ObjectPool_Item();
     RegenMatches();
 
     Host.screens.ShowGoals(m_CSD);
@@ -114,6 +115,7 @@ void MatchManager::ResetCounters() {
             m_AppearColor.push_back(static_cast<ColorType>(i + 1));
         }
     }
+    m_CrazyColorProb = 0;
 }
 
 void MatchManager::BuildCells() {

@@ -41,6 +41,7 @@ void Panel::Init(Board& board, const PanelData& data) {
     Defence = data.defence;
     Value = data.value;
     PanelDestoryTime = kDestroySeconds;
+    m_MissionCount = 1;
     GetNode().SetScale(1);
     SetVisible(true);
     SetSprite(Defence);
@@ -48,6 +49,14 @@ void Panel::Init(Board& board, const PanelData& data) {
 
 void Panel::Brust(Board* /*arroundRoot*/, HitReport Complete) {
     Complete(false, *this);
+}
+
+void Panel::CountHit() {
+    m_MissionCount = 1;
+    if (m_Board->m_isAllBrust) {
+        m_MissionCount = Defence + 1;
+        Defence = 0;
+    }
 }
 
 void Panel::SetSprite(int def) {
@@ -60,8 +69,8 @@ void Panel::SetVisible(bool visible) {
     m_SpriteRender->SetEnabled(visible);
 }
 
-void Panel::ReportGoal(MissionType type, MissionKind kind) const {
-    MissionManager::Instance().MissionApply(m_Board->GetBoardPos(), type, kind);
+void Panel::ReportGoal(MissionType type, MissionKind kind, int amount) const {
+    MissionManager::Instance().MissionApply(m_Board->GetBoardPos(), type, kind, amount);
 }
 
 } // namespace vessimor

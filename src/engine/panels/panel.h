@@ -59,7 +59,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ReportGoal(MissionType type, MissionKind kind) const;
+    void ReportGoal(MissionType type, MissionKind kind, int amount = 1) const;
+    // A layer that counts its hits to its goal calls this first: one unit for an ordinary hit, and when its cell
+    // bursts all its layers the whole of the layer at once, which leaves its defence at 0.
+    void CountHit();
+
+    int m_MissionCount = 1; // what the next report to the goal counts
 
 private:
     const PanelKind* m_Kind = nullptr;

@@ -18,10 +18,16 @@ public:
     virtual void Step_Play() {}
     // Every frame while it is the current step.
     virtual void Step_Process() {}
+    // Marks the step as paused; the steps carry on regardless, since none of them looks at the mark.
+    virtual void Step_Pause() { _isPause = true; }
+    bool IsPaused() const { return _isPause; }
 
     // From an accepted move to the next mission step, so that what happens once a move happens only on the first
     // settle.
     static inline PerRun<bool> isItemStep;
+
+private:
+    bool _isPause = false;
 };
 
 using StepTable = std::map<StepType, std::unique_ptr<BaseStep>>;

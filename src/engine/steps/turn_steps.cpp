@@ -1,6 +1,7 @@
 #include "engine/steps/turn_steps.h"
 
 #include "engine/board/match_search.h"
+#include "engine/dressing/gravity_displayer.h"
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "pieces/routes/lizard_road.h"
@@ -28,16 +29,20 @@ void WaitStep::Step_Play() {
     MatchManager& match = MatchManager::Instance();
     if (ShufflingCheck(match.m_ListBoard)) {
         match.SetStep(StepType::Shuffling);
-        return;
     }
     hinttime = 0;
     GravityShowTime = 0;
     LizardLoadTime = 0;
+    MissionLizard = std::ranges::any_of(MissionManager::Instance().List_MsInfo_UI,
+                                        [](const MissionInfo& goal) { return goal.type == MissionType::Lizard; });
     if (!std::exchange(focuscheck, false)) {
         match.Host.hud.VisibleAdRewardBox();
         return;
     }
-    match.FocusShow();
+    // The focus pieces pulse only while the board waits; a shuffle that has begun would end it at once.
+    if (match.m_StepType == StepType::Wait) {
+        match.FocusShow();
+    }
     if (!match.Host.tutorial.IsTutorial()) {
         match.ShowGravity();
     }
@@ -48,10 +53,13 @@ void WaitStep::Step_Process() {
     if (!match.IsFocus() && RunsOut(hinttime, kHintSeconds)) {
         match.HintOffer();
     }
-    if (RunsOut(GravityShowTime, kArrowSeconds)) {
+    // The time goes on counting while the arrows are held back.
+    GravityShowTime += kStepSeconds;
+    if (GravityShowTime > kArrowSeconds && !*GravityDisplayer::useDefaultGravity) {
+        GravityShowTime = 0;
         match.ShowGravity();
     }
-    if (RunsOut(LizardLoadTime, kRoadTraceSeconds) && MissionManager::Instance().IsGoalOpen(MissionKind::Lizard)) {
+    if (MissionLizard && RunsOut(LizardLoadTime, kRoadTraceSeconds)) {
         LizardLoadPanel::ShowTrace();
     }
 }

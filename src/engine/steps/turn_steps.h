@@ -16,6 +16,7 @@ private:
     float hinttime = 0;
     float GravityShowTime = 0;
     float LizardLoadTime = 0;
+    bool MissionLizard = false; // the stage has a lizard goal, met or not
 };
 
 class MissionStep : public BaseStep {

@@ -7,7 +7,10 @@
 #include "meta/rewards/daily_free_pop.h"
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
+#include "meta/shop/bank_pop.h"
 #include "platform/log.h"
+#include "presentation/widgets/button_animation.h"
+#include "scene/animation/animator.h"
 #include "services/ads/ad_manager.h"
 #include "services/native_brige.h"
 #include "services/store/in_app_purchaser.h"
@@ -33,6 +36,16 @@ Action UnlessBlocked(Action action) {
 
 Action Opens(Popup dialog) {
     return UnlessBlocked([dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+}
+
+// A press that gets through also starts the button's animation over.
+ButtonAniManager& AnimateOnClick(Node& button, Action onClick) {
+    ButtonAniManager& animation = ButtonAniManager::AddTo(button);
+    button.Get<UIButton>().OnClick.Subscribe(animation, UnlessBlocked([&animation, onClick = std::move(onClick)] {
+                                                 onClick();
+                                                 animation.Init();
+                                             }));
+    return animation;
 }
 
 Node& AddColumn(Node& hud, const char* name, Vec2 corner) {
@@ -69,7 +82,9 @@ void RemoveBannerPurchase() {
 
 MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
     auto& menu = hud.Add<MapMenu>();
-    AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, Opens(Popup::Shop), 62);
+    Node& goldplus =
+        AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, nullptr, 62).GetNode();
+    AnimateOnClick(goldplus, [] { Popup_Manager::Instance().Popup_Push(Popup::Shop); }).button_diplay = true;
     AddRoundButton(top, "options", "theme/icon_gear", Paint::Blue, {266, -46}, Opens(Popup::Option), 76);
     AddPlate(AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88}));
     Node& left = AddColumn(hud, "LeftIcons", kTopLeft);
@@ -90,14 +105,15 @@ void MapMenu::BuildRewards(Node& column) {
     StarRewardBox::Build(column, {0, 0});
     AddIcon(column, "calendar", "map/icon_calendar", Opens(Popup::Calendar));
     Node& freeCoin = column.AddChild("FreeCoin");
-    FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Payer::Map);
+    FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Place::Map);
     FreeCoinMovie::AddLadderButton(freeCoin, {80, 0});
     m_Sometimes.push_back(
         {AddIcon(column, "daily_free", RewardSprite("giftbox"), Opens(Popup::DailyFree)), DailyFreePop::HasVideosLeft});
 }
 
 void MapMenu::BuildOffers(Node& column) {
-    AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    Node& bank = AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    BankView::AnimateBox(bank, "Icon");
     AddIcon(column, "game_center", "services/podium", Opens(Popup::GameCenter));
     if (Native_Brige::HasMoreGames()) {
         AddRoundButton(column, "more_games", "theme/icon_globe", Paint::Blue, {0, 0}, UnlessBlocked(MoreGameClick), 76);
@@ -117,10 +133,12 @@ void MapMenu::BuildOffers(Node& column) {
 
 // The special missions are out of season, so the icon stays hidden.
 void MapMenu::BuildMissionIcon(Node& column) {
-    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", UnlessBlocked(MissionIconClick));
+    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", nullptr);
+    AnimateOnClick(missionicon, MissionIconClick).button_pop = true;
     const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
-    TimeManager::Instance().OnMissionTime.Subscribe(
-        *this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    TimeManager& time = TimeManager::Instance();
+    time.OnMissionTime.Subscribe(*this, [missiontime](const std::string& left) { missiontime->SetText(left); });
+    time.OnMissionEnded.Subscribe(*this, [icon = Ref<Node>(missionicon)] { icon->SetActive(false); });
     missionicon.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
+#include "shell/game_manager.h"
 #include "shell/localized.h"
 #include "shell/popup/ornaments.h"
 #include "ui/theme.h"
@@ -118,8 +119,36 @@ void ScrollStageItem::StageBGSetting() const {
 
 void ScrollStageItem::StageStarSetting() {
     acquiredStar = Data->AcquiredStar();
+    DirachiveStarSetting(acquiredStar);
+}
+
+void ScrollStageItem::DirachiveStarSetting(int count) const {
     for (int index = 0; index < std::ssize(star); ++index) {
-        star.at(index)->SetActive(index < acquiredStar);
+        star.at(index)->SetActive(index < count);
+    }
+}
+
+void ScrollStageItem::VisibleDelay() const {
+    if (Data && Data->StageIndex() == StageItemManager::Instance().TotalnowStage) {
+        PlaySelectVisible();
+    }
+}
+
+// A button that is switched off runs no routine, so it has nothing to reveal and blocks nothing.
+void ScrollStageItem::AquiredStarSetting(int count) {
+    const int from = acquiredStar;
+    acquiredStar = std::max(acquiredStar, std::min(count, static_cast<int>(star.size())));
+    DirachiveStarSetting(acquiredStar);
+    if (IsActiveAndEnabled() && acquiredStar > from) {
+        GameManager::Instance().m_isTouch = false;
+        m_BlocksTouches = true;
+        StartRoutine(StarDisplay(from));
+    }
+}
+
+void ScrollStageItem::AllowTouches() {
+    if (std::exchange(m_BlocksTouches, false) && GameManager::Exists()) {
+        GameManager::Instance().m_isTouch = true;
     }
 }
 
@@ -133,6 +162,7 @@ Routine ScrollStageItem::StarDisplay(int from) {
         co_await Seconds(kBetweenStars);
         SoundManager::Instance().PlayEffect("star_c");
     }
+    AllowTouches();
 }
 
 ScrollStageItemContainer& ScrollStageItemContainer::Build(Node& parent, std::string name) {

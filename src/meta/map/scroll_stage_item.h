@@ -22,11 +22,20 @@ public:
     void StageSelect() const;
     void PlaySelectVisible() const { VisibleBG->SetActive(true); }
     void StopSelectVisible() const { VisibleBG->SetActive(false); }
+    // Lights the button if it shows the frontier stage.
+    void VisibleDelay() const;
+
+    // Stars drawn without a change of the model: the missing ones one by one, with touches blocked meanwhile, or the
+    // first `count` at once.
+    void AquiredStarSetting(int count);
+    void DirachiveStarSetting(int count) const;
 
     Event<const ScrollStageItemData&> OnStageSeleceted;
 
 private:
     void OnDestroy() override { Unbind(); }
+    void OnDisable() override { AllowTouches(); }
+    void AllowTouches();
     void Unbind() const;
     void OnStageDataUpdated(unsigned flags, bool isQuietly);
     void StageBGSetting() const;
@@ -41,7 +50,8 @@ private:
     Ref<UILabel> stageNumberLabel;
     std::array<Ref<Node>, 3> star;
     Ref<Node> StarBG;
-    int acquiredStar = 0; // as drawn
+    int acquiredStar = 0;         // as drawn
+    bool m_BlocksTouches = false; // while stars are being revealed
 };
 
 class ScrollStageItemContainer : public Component {

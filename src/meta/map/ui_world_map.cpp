@@ -3,7 +3,9 @@
 #include "data/time/time_manager.h"
 #include "meta/map/stage_item_manager.h"
 #include "meta/map/world_map_ui.h"
+#include "meta/shop/bank_pop.h"
 #include "presentation/sound/sound_manager.h"
+#include "scene/animation/animator.h"
 #include "scene/animation/frame_animation.h"
 #include "scene/drawing/camera.h"
 #include "services/ads/ad_manager.h"
@@ -91,8 +93,12 @@ void UI_WorldMap::StartUI() {
     if (TimeManager& time = TimeManager::Instance(); !time.timemanagerInitchk) {
         time.Init({PlayerData, [] { return AdManager::Instance().IsAdReady(); }});
     }
+    auto& bank = Popup_Manager::Instance().Get<BankPop>(Popup::Bank);
+    bank.BoxButtonAnim = GetNode().Find("bank")->Get<Animator>();
+    bank.SetUi();
     MakeOneOffer();
     MyDataSetting();
+    WorldMapUI::Instance().FreeCoinSetting();
 }
 
 void UI_WorldMap::MyDataSetting() {

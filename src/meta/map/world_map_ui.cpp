@@ -3,6 +3,7 @@
 #include "data/save/security_player_prefs.h"
 #include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
+#include "meta/rewards/free_coin.h"
 #include "meta/title/ui_main.h"
 #include "platform/strings.h"
 #include "platform/time_scale.h"
@@ -47,6 +48,18 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
         m_CountUp.Stop();
         m_CountUp = StartRoutine(AddMyGold());
     }
+}
+
+void WorldMapUI::FreeCoinSetting() const {
+    freecoin->FreeCoinSetting();
+}
+
+void WorldMapUI::VideoRewardResultSetting() const {
+    freecoin->VideoRewardResultSetting();
+}
+
+void WorldMapUI::FreeVideoRewardResult() {
+    PayFreeReward(true);
 }
 
 void WorldMapUI::NextMovechk() {

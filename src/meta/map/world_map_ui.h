@@ -9,6 +9,7 @@
 
 namespace vessimor {
 
+class FreeCoinMovie;
 class StageItemManager;
 class UIAnchor;
 class UILabel;
@@ -24,6 +25,17 @@ public:
     // What was waiting for a gift to be handed over.
     static void NextMovechk();
     bool IsCounting() const { return m_CountUp.IsRunning(); }
+
+    // The free coin's look by its wait; the wait's beginning; and the map's payment for a watched video.
+    void FreeCoinSetting() const;
+    void VideoRewardResultSetting() const;
+    static void FreeVideoRewardResult();
+
+    // Bind the labels to the save record, so that they always show it (the gold less what is still being counted in).
+    void GoldRefresh();
+    void StarReFresh();
+    // The play button's two lines: "Play" and the frontier stage, in the player's language.
+    void InitCurStageLabel();
 
     void showUICheat(bool isShow) const;
     // Wipes the save, gives every stage before that one three stars, and quits.
@@ -44,6 +56,10 @@ private:
     Ref<UIAnchor> _WorldMapTopAnchor;
     Ref<UIAnchor> _WorldMapBottomAnchor;
     Ref<UILabel> MyGold;
+    Ref<UILabel> MyStar;
+    Ref<UILabel> _CurStage_Label;
+    Ref<UILabel> _CurStage_Label2;
+    Ref<FreeCoinMovie> freecoin;
     Ref<Node> dailyrewardgold;
     Ref<Node> MyPosition;
     Ref<Node> UI_cheat;

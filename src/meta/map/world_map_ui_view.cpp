@@ -2,6 +2,7 @@
 
 #include "meta/map/map_menu.h"
 #include "meta/map/stage_item_manager.h"
+#include "meta/rewards/free_coin.h"
 #include "platform/strings.h"
 #include "shell/game_manager.h"
 #include "shell/localized.h"
@@ -33,6 +34,7 @@ WorldMapUI& WorldMapUI::Build(Node& root, StageItemManager& list) {
     hud.BuildTopBar();
     hud.BuildBottomBar(list);
     MapMenu::Build(node, hud._WorldMapTopAnchor->GetNode(), hud._WorldMapBottomAnchor->GetNode());
+    hud.freecoin = *node.FindInChildren<FreeCoinMovie>();
     hud.BuildCheats();
 
     // Over the dialogs, since the gold often comes from one.
@@ -49,11 +51,23 @@ void WorldMapUI::BuildTopBar() {
     Node& bar = AddImage(top, "Bar", "hud/banner", {0, -26}).GetNode();
     bar.Add<PointerTarget>(kCanvasSize);
     bar.Add<UIStretch>(Vec2{1, 0}, Vec2{80, 150});
-    AddCounter(top, "Stars", "theme/star", {-196, -46}, 170).SetText(LabelText([] {
-        return WithThousands(PlayerData().MyStar);
-    }));
+    MyStar = AddCounter(top, "Stars", "theme/star", {-196, -46}, 170);
+    StarReFresh();
     MyGold = AddCounter(top, "Gold", "theme/coin", {44, -46}, 230);
+    GoldRefresh();
+}
+
+void WorldMapUI::InitCurStageLabel() {
+    _CurStage_Label->SetText(CurrentStageLine(0));
+    _CurStage_Label2->SetText(CurrentStageLine(1));
+}
+
+void WorldMapUI::GoldRefresh() {
     MyGold->SetText(LabelText([this] { return WithThousands(std::max(0, PlayerData().MyGold - addmoney)); }));
+}
+
+void WorldMapUI::StarReFresh() {
+    MyStar->SetText(LabelText([] { return WithThousands(PlayerData().MyStar); }));
 }
 
 void WorldMapUI::BuildBottomBar(StageItemManager& list) {
@@ -61,11 +75,13 @@ void WorldMapUI::BuildBottomBar(StageItemManager& list) {
     Node& bottom = AddAnchor(GetNode(), "Bottom", kBottom);
     _WorldMapBottomAnchor = bottom.Get<UIAnchor>();
     UIButton& play = AddTextButton(
-        bottom, "play", CurrentStageLine(0), Paint::Green, {0, 88},
-        [] { StageItemManager::Instance().StartCurLevelStage(); }, kPlaySize);
-    CaptionOf(play).SetStyle(PaintedText(Paint::Green, 46));
-    CaptionOf(play).GetNode().SetLocalXY({0, 24});
-    AddLabel(play.Face(), "Stage", CurrentStageLine(1), PaintedText(Paint::Green, 28), {0, -22}, kPlaySize.x - 60);
+        bottom, "play", "", Paint::Green, {0, 88}, [] { StageItemManager::Instance().StartCurLevelStage(); },
+        kPlaySize);
+    _CurStage_Label = CaptionOf(play);
+    _CurStage_Label->SetStyle(PaintedText(Paint::Green, 46));
+    _CurStage_Label->GetNode().SetLocalXY({0, 24});
+    _CurStage_Label2 = AddLabel(play.Face(), "Stage", "", PaintedText(Paint::Green, 28), {0, -22}, kPlaySize.x - 60);
+    InitCurStageLabel();
     Breathe(play.GetNode(), 0.04F);
 
     MyPosition = AddRoundButton(bottom, "my_position", "map/marker", Paint::Blue, {250, 88}, [] {

@@ -73,7 +73,7 @@ void AddLinks(Node& body) {
     for (std::size_t index = 0; index < kLinks.size(); ++index) {
         const Link link = kLinks.at(index);
         const UIButton& button = AddButton(body, link.name, GridPlace(index, -186, 62), {254, 56}, [link] {
-            OptionPop::OpenUrl(CurrentSettings().GetString(std::string("links.") + link.name));
+            CurrentSdks().launcher.OpenUrl(CurrentSettings().GetString(std::string("links.") + link.name));
         });
         AddSlot(button.Face(), "Plate", {0, 0}, {254, 56});
         AddLabel(button.Face(), "Caption", Localized(link.text), BodyText(23), {0, 0}, 226);
@@ -95,11 +95,12 @@ void OptionPop::Build() {
     AddMenu(rows);
     AddLinks(rows);
     AddCouponField(rows);
-    const LabelText user([id = Native_Brige::GetUUID()] { return "USER ID : " + id; });
-    AddLabel(rows, "userID", user, BodyText(20), {0, -396}, 520);
+    userID = AddLabel(rows, "userID", "", BodyText(20), {0, -396}, 520);
 }
 
+// A restore may have brought another id since the dialog was last shown.
 void OptionPop::Init() {
+    userID->SetText("USER ID : " + Native_Brige::GetUUID());
     optionchk();
     PromptForCoupon(kCouponText);
 }
@@ -170,7 +171,15 @@ void OptionPop::FacebookLogin() {
 }
 
 void OptionPop::OpenUrl(const std::string& url) {
+    LogInfo("Received data privacy URL: {}", url);
+    urlOpened = true;
     CurrentSdks().launcher.OpenUrl(url);
+}
+
+void OptionPop::OnApplicationPause(bool paused) {
+    if (!paused) {
+        urlOpened = false;
+    }
 }
 
 void OptionPop::OnFailure(const std::string& reason) {

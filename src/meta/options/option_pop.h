@@ -25,12 +25,14 @@ public:
     static void Load();
     static void FacebookLogin();
 
-    // Opens http and https addresses only.
-    static void OpenUrl(const std::string& url);
-    // The data-privacy page could not be had.
+    // The answers to a request for the data-privacy page: its address, opened at once, or why there is none.
+    void OpenUrl(const std::string& url);
     static void OnFailure(const std::string& reason);
+    // From the page being opened until the game is back in front.
+    bool IsUrlOpened() const { return urlOpened; }
 
 private:
+    void OnApplicationPause(bool paused) override;
     void optionchk() const;
     void AddSwitches(Node& body);
     void AddCouponField(Node& body);
@@ -41,6 +43,8 @@ private:
     Ref<UIToggle> chkbox;
     Ref<UIInput> m_Coupon;
     Ref<UILabel> lb_InputField;
+    Ref<UILabel> userID;
+    bool urlOpened = false;
 };
 
 // A button's script that shows an object.

@@ -1,8 +1,8 @@
 #include "meta/options/social_pops.h"
 
 #include "meta/map/stage_item_manager.h"
-#include "meta/options/option_pop.h"
 #include "platform/current.h"
+#include "platform/sdk/sdks.h"
 #include "platform/settings.h"
 #include "services/game_services/facebook_manager.h"
 #include "shell/ad_gates.h"
@@ -58,7 +58,7 @@ void Rate::moveToRate() {
     AdGates::Instance().m_ratechk = true;
     data.Set(data.RateRecodeIndex, -1);
     data.Set(data.RateRecodeChk, true);
-    OptionPop::OpenUrl(CurrentSettings().GetString("links.store_page"));
+    CurrentSdks().launcher.OpenUrl(CurrentSettings().GetString("links.store_page"));
     BackButtonClick();
 }
 

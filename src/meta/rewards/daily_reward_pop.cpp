@@ -33,7 +33,7 @@ constexpr int kItemRow = 1;
 
 void DailyRewardPop::ShowVideoReward(const FreeReward& reward) {
     auto& dialog = Popup_Manager::Instance().Get<DailyRewardPop>(Popup::HotTimeGift);
-    dialog.m_IsVideoReward = true;
+    GameManager::Instance().m_adsRewardchk = true;
     dialog.m_Gift = reward.type == kItemRow ? Gift{.item = reward.kind - 1, .items = 1} : Gift{.gold = reward.reward};
     AddPaidItem(dialog.m_Gift.item, dialog.m_Gift.items);
     Popup_Manager::Instance().Popup_Push(Popup::HotTimeGift);
@@ -58,10 +58,11 @@ void DailyRewardPop::Build() {
 }
 
 void DailyRewardPop::Init() {
-    title->SetText(Localized(m_IsVideoReward ? kRewardText : kHotTimeText));
+    const bool isVideoReward = GameManager::Instance().m_adsRewardchk;
+    title->SetText(Localized(isVideoReward ? kRewardText : kHotTimeText));
     RewardCover->SetActive(false);
     ShowDoubleButton(false);
-    if (!m_IsVideoReward) {
+    if (!isVideoReward) {
         DailyRewardSetting();
         StartRoutine(WaitingForAD());
     }
@@ -119,7 +120,7 @@ void DailyRewardPop::BackButtonClick() {
 
 void DailyRewardPop::AfterClose() {
     const Gift gift = std::exchange(m_Gift, {});
-    if (std::exchange(m_IsVideoReward, false)) {
+    if (std::exchange(GameManager::Instance().m_adsRewardchk, false)) {
         return;
     }
     TimeManager::Instance().DailySetting();

@@ -42,7 +42,6 @@ private:
     Ref<Node> AdsRewardBtn;
     Ref<Node> RewardGrid;
     Gift m_Gift;
-    bool m_IsVideoReward = false;
 };
 
 class Special_Gift : public BackClickPop {

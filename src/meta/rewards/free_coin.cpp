@@ -24,9 +24,6 @@ namespace {
 constexpr int kLadderText = 197;
 constexpr int kFreeText = 1118;
 
-constexpr int kGoldRung = 0;
-constexpr int kItemRung = 1;
-
 constexpr Vec2 kLadderSize{480, 620};
 constexpr float kRungStep = 104;
 
@@ -35,10 +32,10 @@ int CurrentRung() {
                       std::max(0, static_cast<int>(Tables().m_FreeRewardlist.size()) - 1));
 }
 
-std::string ButtonCaption() {
+LabelText ButtonCaption() {
     const TimeManager& time = TimeManager::Instance();
     if (!time.freecoinchk) {
-        return TextOf(kFreeText);
+        return Localized(kFreeText);
     }
     return TimeManager::MakeTimeFromSecond(SecondsUntil(DateTime(time.m_freecointime), CurrentClock().Now()));
 }
@@ -86,13 +83,13 @@ std::optional<FreeReward> ClaimFreeReward() {
     return reward;
 }
 
-FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Payer payer) {
+FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Place place) {
     UIButton& button = AddButton(parent, "freecoin", position, {96, 104});
-    auto& movie = button.GetNode().Add<FreeCoinMovie>(payer);
+    auto& movie = button.GetNode().Add<FreeCoinMovie>(place);
     button.OnClick.Subscribe(movie, [&movie] { movie.freecoinclick(); });
     movie.freecoineffect = AddRays(button.Face(), {0, 4}, 130);
     AddImage(button.Face(), "Coin", "map/icon_free_coin", {0, 4}, Vec2{88});
-    AddLabel(button.Face(), "Time", LabelText(LabelText::Source(ButtonCaption)), OutlinedText(21), {0, -42}, 110);
+    movie.freecointime = AddLabel(button.Face(), "Time", ButtonCaption(), OutlinedText(21), {0, -42}, 110);
     button.GetNode().Add<Animator>(HopClips());
     return movie;
 }
@@ -101,18 +98,77 @@ UIButton& FreeCoinMovie::AddLadderButton(Node& parent, Vec2 position) {
     return AddRoundButton(parent, "freecoinlist", "theme/icon_gift", Paint::Blue, position, freecoinlistclick, 56);
 }
 
+void FreeCoinMovie::OnCreate() {
+    AdManager::Instance().OnVideoLoaded.Subscribe(*this, [this] { FreeCoinSetting(); });
+    if (m_Place == Place::PaidItemDialog) {
+        return;
+    }
+    TimeManager& time = TimeManager::Instance();
+    time.OnFreeCoinTime.Subscribe(*this, [this](const std::string& left) { freecointimedisplay(left); });
+    time.OnFreeCoinReady.Subscribe(*this, [this] { freecoindisplay(); });
+}
+
+void FreeCoinMovie::OnEnable() {
+    FreeCoinSetting();
+    if (m_Place == Place::PaidItemDialog) {
+        TimeManager::FreeCoinDisplay->Subscribe(*this, [this] { freecoindisplay(); });
+        TimeManager::FreeCoinTimeDisplay->Unsubscribe(*this);
+        TimeManager::FreeCoinTimeDisplay->Subscribe(*this,
+                                                    [this](const std::string& left) { freecointimedisplay(left); });
+    }
+}
+
+// The label keeps listening, as it shows nothing while the button is away.
+void FreeCoinMovie::OnDisable() {
+    TimeManager::FreeCoinDisplay->Unsubscribe(*this);
+}
+
+// Without a video there is nothing to hop for, whatever the wait.
 void FreeCoinMovie::FreeCoinSetting() const {
-    const bool ready = !TimeManager::Instance().freecoinchk && AdManager::Instance().IsAdReady();
+    ShowHop(AdManager::Instance().IsAdReady() && !TimeManager::Instance().freecoinchk);
+    freecointime->SetText(ButtonCaption());
+}
+
+void FreeCoinMovie::freecoindisplay() const {
+    ShowHop(true);
+    freecointime->SetText(Localized(kFreeText));
+}
+
+void FreeCoinMovie::freecointimedisplay(const std::string& time) const {
+    freecointime->SetText(time.empty() ? Localized(kFreeText) : LabelText(time));
+}
+
+void FreeCoinMovie::VideoRewardResultSetting() const {
+    TimeManager::Instance().freecoinchk = true;
+    ShowHop(false);
+    freecointime->SetText(ButtonCaption());
+}
+
+void FreeCoinMovie::ShowHop(bool hops) const {
     auto& animator = GetNode().Get<Animator>();
-    animator.SetBool("IDLE_ANI", ready);
-    animator.SetBool("IDLE_STOP", !ready);
-    freecoineffect->SetActive(ready);
+    animator.SetBool("IDLE_ANI", hops);
+    animator.SetBool("IDLE_STOP", !hops);
+    freecoineffect->SetActive(hops);
 }
 
 void FreeCoinMovie::freecoinclick() {
     if (GameManager::Instance().m_isTouch && !TimeManager::Instance().freecoinchk) {
-        WatchVideo(*this, "freecoin", [this] { AdsRewardResult(); });
+        WatchVideo(
+            *this, "freecoin", [this] { AdsRewardResult(); },
+            m_Place == Place::Map ? AdClick::Counted : AdClick::Uncounted);
     }
+}
+
+// The map pays for the map and the shop, as it would for a video that nobody waits for.
+void FreeCoinMovie::AdsRewardResult() const {
+    VideoRewardResultSetting();
+    if (m_Place == Place::PaidItemDialog) {
+        PayFreeReward(false);
+        return;
+    }
+    WorldMapUI& map = WorldMapUI::Instance();
+    map.VideoRewardResultSetting();
+    map.FreeVideoRewardResult();
 }
 
 void FreeCoinMovie::freecoinlistclick() {
@@ -122,9 +178,9 @@ void FreeCoinMovie::freecoinlistclick() {
 }
 
 // The gift dialog grants an item itself, and only shows gold.
-void FreeCoinMovie::AdsRewardResult() const {
+void PayFreeReward(bool toMap) {
     const std::optional<FreeReward> reward = ClaimFreeReward();
-    if (reward && reward->type == kGoldRung && m_Payer == Payer::Map) {
+    if (reward && reward->type == kGoldRung && toMap) {
         WorldMapUI::Instance().GoldSetting(reward->reward);
     } else if (reward && (reward->type == kGoldRung || reward->type == kItemRung)) {
         AddGold(reward->type == kGoldRung ? reward->reward : 0);

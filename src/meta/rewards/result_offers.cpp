@@ -99,11 +99,14 @@ void ResultOffers::OnAdditionalADCoinButtonClick() {
     if (_isGetCoin100) {
         return;
     }
-    WatchVideo(*this, "100CoinAD", [this] {
-        _isGetCoin100 = true;
-        Pay(AddFreeCoin_100);
-        ReportAdEvent("100CoinAD");
-    });
+    WatchVideo(
+        *this, "100CoinAD",
+        [this] {
+            _isGetCoin100 = true;
+            Pay(AddFreeCoin_100);
+            ReportAdEvent("100CoinAD");
+        },
+        AdClick::Uncounted);
 }
 
 void ResultOffers::OnAdditionalADSpecialItemButtonClick() {

@@ -22,13 +22,17 @@ public:
     // Opens the panel when there are stars enough.
     static void OnClickReward();
 
-    // Shows a count other than the saved one, while new stars are still on their way.
+    // Shows a count other than the saved one, while new stars are still on their way; nothing shows the saved one.
+    // The chest does not glow while it shows another count.
     void SetStarCountLabel(std::optional<int> count) { m_ShownCount = count; }
+    // Where stars fly to.
+    Node& Icon() const { return *m_Icon; }
 
 private:
     void OnUpdate() override;
 
     Ref<Node> m_Glow;
+    Ref<Node> m_Icon;
     std::optional<int> m_ShownCount;
 };
 

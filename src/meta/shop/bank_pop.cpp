@@ -97,8 +97,16 @@ void BankPop::Init() {
 void BankPop::MainBankInit() const {
     bankAnim->GetNode().SetActive(false);
     BankPopup->SetActive(true);
+    SetUi();
+}
+
+void BankPop::SetUi() const {
     m_Bank.Show(BankGold());
-    m_Bank.box->Play(IsFull() ? "Bank_Box_Full" : "Bank_Box_Idle");
+    const char* look = IsFull() ? "Bank_Box_Full" : "Bank_Box_Idle";
+    m_Bank.box->Play(look);
+    if (BoxButtonAnim) {
+        BoxButtonAnim->Play(look);
+    }
 }
 
 void BankPop::BankClose() {
@@ -119,6 +127,7 @@ void BankPop::GoOnToResult() const {
 }
 
 void BankPop::BackButtonClick() {
+    SetUi();
     if (GameManager::Instance().IsInStage()) {
         GoOnToResult();
     } else {
@@ -154,7 +163,7 @@ Routine BankPop::BuyEvent(int paid) {
         m_Bank.Show(shown);
         co_await Seconds(kDrainStepSeconds);
     }
-    MainBankInit();
+    SetUi();
     co_await Seconds(kAfterDrainSeconds);
     BackButtonClick();
 }

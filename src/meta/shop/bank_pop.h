@@ -12,6 +12,8 @@ class UISprite;
 // The pig with its gauge, as both views show it.
 struct BankView {
     static BankView Build(Node& parent, Vec2 position);
+    // Lets the picture of the pig, a descendant of the node, rest or wiggle as the bank fills.
+    static Animator& AnimateBox(Node& node, const std::string& pig);
 
     void Show(int gold) const;
 
@@ -54,6 +56,10 @@ public:
     void BuyBank();
     // Shows a pay-out that has just been made.
     void BuyBankResult(int paid);
+    // Shows the saved bank: the pig at rest or full, the gauge and the amount, and the map's button as the pig.
+    void SetUi() const;
+
+    Ref<Animator> BoxButtonAnim; // of the map's bank button
 
 private:
     void MainBankInit() const;

@@ -21,18 +21,18 @@ constexpr float kCoinFallSeconds = 0.35F;
 
 const Template PF_CoinAnim{"PF_CoinAnim", [](Node& node) { node.Add<UISprite>("theme/coin"); }};
 
-ClipSet PigClips() {
-    const ClipTrack gulp{"Pig", Channel::ScaleY, {{0, 1}, {0.05F, 0.9F}, {0.2F, 1}}};
+ClipSet PigClips(const std::string& pig) {
+    const ClipTrack gulp{pig, Channel::ScaleY, {{0, 1}, {0.05F, 0.9F}, {0.2F, 1}}};
     return {{
         {.name = "Bank_Box_Idle",
          .length = 2,
          .loop = true,
-         .tracks = {{"Pig", Channel::ScaleY, {{0, 1}, {1, 0.97F}, {2, 1}}}}},
+         .tracks = {{pig, Channel::ScaleY, {{0, 1}, {1, 0.97F}, {2, 1}}}}},
         {.name = "Bank_Box_Full",
          .length = 1.6F,
          .loop = true,
-         .tracks = {{"Pig", Channel::Rotation, {{0, 0}, {0.1F, 5}, {0.25F, -5}, {0.4F, 4}, {0.55F, -3}, {0.7F, 0}}},
-                    {"Pig", Channel::Scale, {{0, 1.06F}}}}},
+         .tracks = {{pig, Channel::Rotation, {{0, 0}, {0.1F, 5}, {0.25F, -5}, {0.4F, 4}, {0.55F, -3}, {0.7F, 0}}},
+                    {pig, Channel::Scale, {{0, 1.06F}}}}},
         {.name = "Bank_Box_Shake", .length = 0.2F, .tracks = {gulp}, .next = "Bank_Box_Idle"},
         {.name = "Bank_Box_FullOn", .length = 0.2F, .tracks = {gulp}, .next = "Bank_Box_Full"},
     }};
@@ -52,7 +52,11 @@ BankView BankView::Build(Node& parent, Vec2 position) {
     AddImage(node, "Coin", "theme/coin", {-212, -160}, Vec2{60});
     AddImage(node, "Half", "theme/white", {0, -160}, Vec2{3, 22}).SetColor(Rgb(0xFFE9A8, 0.7F));
     UILabel& total = AddLabel(node, "Total", "", GoldText(46), {0, -214}, 300);
-    return {node.Add<Animator>(PigClips()), gauge, total};
+    return {AnimateBox(node, "Pig"), gauge, total};
+}
+
+Animator& BankView::AnimateBox(Node& node, const std::string& pig) {
+    return node.Add<Animator>(PigClips(pig));
 }
 
 void BankView::Show(int gold) const {

@@ -32,7 +32,7 @@ void ItemBuyPop::Offer(int item) {
 void ItemBuyPop::Build() {
     const DialogView view = BuildDialog<Child_Pop>(*this, Localized(kTitleText), {570, 740});
     GoldBar::Build(view.body, {-130, 236});
-    FreeCoinMovie::Build(view.body, {190, 232}, FreeCoinMovie::Payer::Itself);
+    FreeCoinMovie::Build(view.body, {190, 232}, FreeCoinMovie::Place::PaidItemDialog);
     AddRays(view.body, {0, 90}, 320);
     m_Picture = AddImage(view.body, "Item", "", {0, 90}, Vec2{180});
     Bob(m_Picture->GetNode());

@@ -5,7 +5,9 @@
 
 namespace vessimor {
 
+class FreeCoinMovie;
 class GoldBar;
+class UILabel;
 class UIScrollView;
 
 class ShopPop : public BackClickPop {
@@ -19,11 +21,21 @@ public:
     void AddMyGold(int gain) const;
     void ExitClick() const;
 
+    void ShopPopSetting() const { GridSetting(); }
+    // The time left of a super sale.
+    void saletimedisplay(const std::string& time) const;
+    // The free coin's wait has begun.
+    void VideoRewardResultSetting() const;
+    // Pays the free coin's rung in the shop itself: gold counted up here, an item straight into the bag.
+    void FreeVideoRewardResult() const;
+
 private:
     // Lays the rows out afresh from the tables and from what the player owns.
     void GridSetting() const;
 
     Ref<GoldBar> m_nowgold;
+    Ref<UILabel> saletime;
+    Ref<FreeCoinMovie> freecoin;
     Ref<UIScrollView> _ShopItemList;
 };
 

@@ -98,7 +98,8 @@ void AddRemoveAdsRow(Node& list, const std::string& price) {
 void ShopPop::Build() {
     const DialogView view = BuildDialog<Parent_Pop>(*this, Localized(kShopText), {612, 1000});
     m_nowgold = GoldBar::Build(view.body, {-160, 356});
-    FreeCoinMovie::Build(view.body, {24, 364}, FreeCoinMovie::Payer::Map);
+    saletime = AddLabel(view.body, "SaleTime", "", OutlinedText(22), {-160, 310}, 200);
+    freecoin = FreeCoinMovie::Build(view.body, {24, 364}, FreeCoinMovie::Place::Shop);
     FreeCoinMovie::AddLadderButton(view.body, {106, 364});
     StarRewardBox::Build(view.body, {210, 364});
     _ShopItemList = AddScrollView(view.body, "List", {0, -92}, kListSize);

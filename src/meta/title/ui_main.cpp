@@ -21,6 +21,7 @@ namespace {
 
 constexpr int m_MaxProcess = 6;
 constexpr float kAmbienceVolume = 0.5F;
+constexpr int kTallStatusBarStyle = 2;
 
 constexpr auto kGdprCountries = std::to_array<std::string_view>({
     "AT",  "BE",  "BG",  "CY",  "CZ",  "DE",  "DK",  "EE",  "ES",  "FI",  "FR",  "GB",  "GR",  "HR",
@@ -38,12 +39,20 @@ void StartAtOnce(int stage) {
 } // namespace
 
 void UI_Main::SetRatioScale() const {
+    Native_Brige::StatusBarShow(false);
     const Vec2 screen = World::Current().ScreenSize();
+    LogInfo("Screen {} x {}", screen.x, screen.y);
     const float ratio = screen.y / screen.x;
     _isUtraWideRatio_S = ratio > 2.15F;
     _isUtraWideRatio = ratio > 1.99F;
-    _IsWideRatio = ratio > 1.8F && !*_isUtraWideRatio;
-    _CameraSize = *_IsWideRatio || *_isUtraWideRatio ? (ratio - 1.9F) / 0.05F * 0.15F + 6.35F : 0;
+    const bool tall = ratio > 1.8F;
+    _IsWideRatio = tall && !*_isUtraWideRatio;
+    // A tall phone has room for its bar above the game.
+    if (tall) {
+        Native_Brige::StatusBarStyle(kTallStatusBarStyle);
+        Native_Brige::StatusBarShow(true);
+    }
+    _CameraSize = tall ? (ratio - 1.9F) / 0.05F * 0.15F + 6.35F : 0;
 
     const bool squat = ratio > 1 && ratio < 1.5F;
     Top_Anchor->GetNode().SetScale(squat ? 0.8F : 1);

@@ -130,7 +130,7 @@ Routine AbilityManager::Co_Ability_Bomb(Ref<Board> cell, Ref<Item> piece, Action
 }
 
 void AbilityManager::Ability_Rainbow(Board& cell, Action complete) {
-    Run(Co_Ability_RainBowColorBrust(cell, Item::GetColorRandom(), std::move(complete)));
+    Run(Co_Ability_RainBowColorBrust(cell, PickOne(MatchManager::Instance().m_AppearColor), std::move(complete)));
 }
 
 Routine AbilityManager::Co_Ability_RainBowColorBrust(Ref<Board> cell, ColorType color, Action complete) {

@@ -118,7 +118,7 @@ Routine JellyMon::Co_Fly(Ref<JellyMon> monster, Ref<Board> target) {
     if (home->IsJamBoard()) {
         target->JamPanelCreate();
     }
-    monster->SetColorRandom();
+    monster->SetColor(Item::GetColorRandom(false));
     monster->CopyJellyMon(0);
     AbilityManager::Instance().Ability_JellyMon(*target, kBlastRange, [monster, target] {
         const ColorType color = monster->m_Color;

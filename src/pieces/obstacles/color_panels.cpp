@@ -35,7 +35,7 @@ void ColoredPanel::Init(Board& board, const PanelData& data) {
     Panel::Init(board, data);
     m_Color = static_cast<ColorType>(data.defence);
     if (!IsRealColor(m_Color)) {
-        m_Color = Item::GetColorRandom();
+        m_Color = PickOne(MatchManager::Instance().m_AppearColor);
     }
     Defence = static_cast<int>(m_Color);
     SetSprite(Defence);

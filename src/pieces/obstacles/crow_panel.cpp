@@ -58,6 +58,16 @@ void CrowPanel::SetVisible(bool visible) {
 }
 
 void CrowPanel::Brust(Board* /*arroundRoot*/, HitReport Complete) {
+    CountHit();
+    if (m_Board->m_isAllBrust) {
+        // Gone at once, without waiting for the others; it no longer counts as revealed.
+        m_IsHit = false;
+        StopAllRoutines();
+        Effects().CrowEffect(m_Board->GetBoardPos());
+        Complete(true, *this);
+        CheckGroup();
+        return;
+    }
     if (!m_IsHit) {
         m_IsHit = true;
         Reveal();
@@ -69,7 +79,7 @@ void CrowPanel::Brust(Board* /*arroundRoot*/, HitReport Complete) {
 void CrowPanel::CheckGroup() {
     Crows crows;
     for (const Ref<Board>& cell : MatchManager::Instance().m_ListBoard) {
-        if (auto* crow = dynamic_cast<CrowPanel*>(cell->GetPanel(PanelType::Crow))) {
+        if (auto* crow = dynamic_cast<CrowPanel*>(cell->GetPanel(PanelType::Crow)); crow && crow->Defence > 0) {
             crows.emplace_back(crow);
         }
     }
@@ -79,11 +89,15 @@ void CrowPanel::CheckGroup() {
 }
 
 Routine CrowPanel::Co_GroupBurst(Crows crows) {
+    // A crow that went with all the layers of its cell in the meantime is no longer one of them.
+    const auto gone = [](const Ref<CrowPanel>& crow) { return !crow || !crow->m_IsHit; };
     co_await Seconds(kHopTime);
+    std::erase_if(crows, gone);
     for (const Ref<CrowPanel>& crow : crows) {
         crow->DoBurstAnim();
     }
     co_await Seconds(kBurstTime - kHopTime);
+    std::erase_if(crows, gone);
     for (const Ref<CrowPanel>& crow : crows) {
         Effects().CrowEffect(crow->m_Board->GetBoardPos());
         crow->Defence = 0;

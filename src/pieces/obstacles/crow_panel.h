@@ -11,7 +11,7 @@ class CrowPanel : public Panel {
 public:
     void Init(Board& board, const PanelData& data) override;
     void Brust(Board* arroundRoot, HitReport Complete) override;
-    void MissionApply() override { ReportGoal(MissionType::Crow, MissionKind::Crow); }
+    void MissionApply() override { ReportGoal(MissionType::Crow, MissionKind::Crow, m_MissionCount); }
     bool IsHit() const override { return m_IsHit; }
     void SetVisible(bool visible) override;
 

@@ -18,6 +18,7 @@ constexpr float kDuckScale = 0.5F;
 
 constexpr float kExitDepth = 0.3F; // behind the lizard
 constexpr float kHomeTime = 1;
+constexpr float kRoadSeconds = 7; // between two showings of the road
 
 bool BarsTheWay(const Board& cell) {
     return cell.IsDestoryPanelFixed() || cell.IsPanelFixed() || cell.IsPanelCage() || cell.Holds(ItemType::Lizard);
@@ -101,6 +102,19 @@ void LizardArrivePanel::Init(Board& board, const PanelData& data) {
     Picture().SetSprite("board/lizard_exit");
     Picture().GetNode().SetLocalPosition({0, 0, kExitDepth});
     Picture().GetNode().SetRotation(0);
+}
+
+void LizardArrivePanel::LoadStart() {
+    if (GetNode().IsActiveInHierarchy()) {
+        StartRoutine(Co_ShowRoad());
+    }
+}
+
+Routine LizardArrivePanel::Co_ShowRoad() {
+    for (;;) {
+        LizardLoadPanel::ShowTrace();
+        co_await Seconds(kRoadSeconds);
+    }
 }
 
 void LizardArrivePanel::ArvAnim() {

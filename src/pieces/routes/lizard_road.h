@@ -33,6 +33,12 @@ public:
     void ArvAnim();
     // The marker has reached it.
     void LoadEffect();
+    // Shows the road every few seconds for as long as the exit stays on. Play does without it: the idle board shows
+    // the road on its own timer.
+    void LoadStart();
+
+private:
+    static Routine Co_ShowRoad();
 };
 
 } // namespace vessimor

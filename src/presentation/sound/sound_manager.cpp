@@ -83,6 +83,15 @@ void SoundManager::PreLoadAudioData() {
     }
 }
 
+void SoundManager::SoundUpdate() const {
+    Audio& audio = CurrentAudio();
+    for (const int channel : m_Channels) {
+        if (!audio.IsPlaying(channel)) {
+            audio.Stop(channel);
+        }
+    }
+}
+
 void SoundManager::OnDestroy() {
     StopBGM(false, 0);
     for (const int channel : m_Channels) {

@@ -23,7 +23,10 @@ public:
     void PlayBGM(std::string_view clip, bool loop, bool useFade, float volume);
     void StopBGM(bool useFade, float fadetime);
 
+    // Reads every clip ahead of its first use.
     void PreLoadAudioData();
+    // Lets the output release what the idle shared channels still hold.
+    void SoundUpdate() const;
 
     // The player's switches. Whoever changes one also stores it, and stops or starts the music.
     bool isBGM;

@@ -153,7 +153,6 @@ Tween TweenAngles(Node& node, Vec3 degrees, float seconds);
 // The node's alpha fades everything beneath it; a drawable's is that of its own colour.
 Tween TweenAlpha(Node& node, float to, float seconds);
 Tween TweenAlpha(Drawable& drawable, float to, float seconds);
-Tween TweenColor(Drawable& drawable, Color to, float seconds);
 
 // Any other number.
 Tween TweenValue(Object& owner, float from, float to, float seconds, std::function<void(float)> apply);

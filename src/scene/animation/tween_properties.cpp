@@ -92,10 +92,6 @@ Tween TweenAlpha(Drawable& drawable, float to, float seconds) {
     return {drawable, kColor, kW, Value(to), seconds};
 }
 
-Tween TweenColor(Drawable& drawable, Color to, float seconds) {
-    return {drawable, kColor, kX | kY | kZ | kW, to, seconds};
-}
-
 Tween TweenValue(Object& owner, float from, float to, float seconds, std::function<void(float)> apply) {
     return {owner, from, to, seconds, std::move(apply)};
 }

@@ -24,8 +24,6 @@ public:
     // Typed text, in UTF-8.
     Event<const std::string&> OnText;
 
-    bool IsPointerHeld() const { return m_Held; }
-
     // What a press at that pixel would reach.
     static PointerTarget* TargetAt(Vec2 pixel);
 

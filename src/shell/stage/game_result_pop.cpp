@@ -99,6 +99,7 @@ void GameResultPop::SkipStars() {
     }
     firstskipchk = true;
     m_StarsToFly = 0;
+    ShowChestCount();
     ShowGold(m_Result.totalrewardgold);
     Pulse(*m_Body, 1.04F, 0.05F);
 }
@@ -126,7 +127,6 @@ void GameResultPop::PlayExit() {
 }
 
 void GameResultPop::OnUpdate() {
-    m_ChestGlow->SetActive(m_StarsToFly == 0 && StarRewardBox::isRewardReady());
     // A press that is meant for a dialog above must not land on the ad.
     const bool covered = Popup_Manager::Instance().OpenDialogs().back() != Popup::GameResult;
     if (std::exchange(m_IsCovered, covered) != covered) {
@@ -135,9 +135,10 @@ void GameResultPop::OnUpdate() {
 }
 
 void GameResultPop::ResetShow() {
-    resultskipchk = firstskipchk = m_IsCovered = false;
+    resultskipchk = firstskipchk = m_IsCovered = RewardTruckPopchk = false;
     truckgoldani->GetNode().SetActive(false);
     m_StarsToFly = m_Result.NewStars();
+    ShowChestCount();
     ShowGold(0);
     newscore->SetActive(false);
     m_Skip->GetNode().SetActive(true);
@@ -221,7 +222,8 @@ Routine GameResultPop::CO_RewardStarAni(int star) {
     }
     flier->SetActive(false);
     --m_StarsToFly;
-    Pulse(*RewardStarEndPosObj, 1.2F);
+    ShowChestCount();
+    Pulse(_StarRewardBox->GetNode(), 1.2F);
 }
 
 Routine GameResultPop::BestScoreDisplay() {
@@ -253,6 +255,11 @@ void GameResultPop::EndShow() {
 void GameResultPop::ShowGold(int gold) {
     nowgold = gold;
     rewardgold->SetText(fmt::format("+{}", gold));
+}
+
+void GameResultPop::ShowChestCount() const {
+    _StarRewardBox->SetStarCountLabel(m_StarsToFly > 0 ? std::optional(PlayerData().MyRewardStar - m_StarsToFly)
+                                                       : std::nullopt);
 }
 
 void GameResultPop::ShowBonus(int gold) {

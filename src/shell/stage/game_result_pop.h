@@ -13,6 +13,7 @@ namespace vessimor {
 class NativeAD;
 class GoldBar;
 class ResultOffers;
+class StarRewardBox;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -34,7 +35,8 @@ public:
     // The extras, which a result does not bring by itself. Like the stars' gold they are a show, and pay nothing.
     Routine RewardGoldAnimation(int remainGold, int remainGold_box);
     Routine truckgoldplusani(FoodTruckinfo truck);
-    static Routine RewardFoodTruck();
+    // Hands over a truck: its dialog comes in a moment, once a result.
+    void RewardTruckSetting();
     // Skips in two steps: the stars, then the rest.
     void BgClickEventback();
 
@@ -60,11 +62,14 @@ private:
     void RewardGoldSetting(int star);
     void starEffect(int star);
     Routine CO_RewardStarAni(int star);
+    static Routine RewardFoodTruck();
     Routine BestScoreDisplay();
     Routine ButtonDiaplay();
     void SkipStars();
     void EndShow();
     void ShowGold(int gold);
+    // The chest counts in only the stars that have reached it.
+    void ShowChestCount() const;
     void ShowBonus(int gold);
     void AskForInterstitial();
 
@@ -78,7 +83,7 @@ private:
     std::array<StarView, kMostStars> m_Stars;
     std::array<Ref<Node>, 3> m_newscoreeffect;
     Ref<Node> RewardStarEndPosObj;
-    Ref<Node> m_ChestGlow;
+    Ref<StarRewardBox> _StarRewardBox;
     Ref<UIButton> restart;
     Ref<UIButton> nextlevel;
     Ref<UIButton> m_Skip;
@@ -90,6 +95,7 @@ private:
     int m_StarsToFly = 0;      // new stars that the chest's count does not show yet
     bool resultskipchk = true; // the show is over
     bool firstskipchk = false; // the stars have been skipped
+    bool RewardTruckPopchk = false;
     bool m_IsCovered = false;
     bool rateck = false; // the rating dialog has taken the place of the next ad
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <utility>
 
 namespace vessimor {
 namespace {
@@ -45,6 +46,12 @@ Routine GameResultPop::truckgoldplusani(FoodTruckinfo truck) {
     truckgoldani->GetNode().SetActive(false);
     co_await RewardGoldAnimation(truck.goldplus, 0);
     playbuttondisplay();
+}
+
+void GameResultPop::RewardTruckSetting() {
+    if (!std::exchange(RewardTruckPopchk, true)) {
+        StartRoutine(RewardFoodTruck());
+    }
 }
 
 Routine GameResultPop::RewardFoodTruck() {

@@ -77,14 +77,10 @@ void GameResultPop::BuildStar(Node& body, int star) {
     view.rewardgoldtxt->GetNode().Parent()->SetScale(0.8F);
 }
 
-// The chest's count holds back the stars that the show has not yet handed over.
 void GameResultPop::BuildTopBar(Node& body) {
     m_MoneyBar = GoldBar::Build(body, {-150, 462});
-    m_ChestGlow = AddRays(body, {100, 462}, 150);
-    UILabel& stars = AddCounter(body, "StarChest", "map/icon_star_chest", {170, 462}, 150);
-    stars.SetText(LabelText([this] { return std::to_string(std::max(0, PlayerData().MyRewardStar - m_StarsToFly)); }));
-    AddButton(body, "star_chest", {160, 462}, {190, 80}, StarRewardBox::OnClickReward);
-    RewardStarEndPosObj = stars.GetNode().Parent()->Find("Icon");
+    _StarRewardBox = StarRewardBox::Build(body, {190, 452});
+    RewardStarEndPosObj = _StarRewardBox->Icon();
 }
 
 } // namespace vessimor

@@ -5,6 +5,7 @@
 #include "meta/missions/mission_pops.h"
 #include "meta/shop/bank_pop.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/sound/sound_player.h"
 #include "scene/animation/animator.h"
 #include "shell/characters.h"
 #include "shell/game_manager.h"
@@ -43,10 +44,13 @@ Clip ClearClip() {
              {"Stand", Channel::Scale, {{0.25F, 0}, {0.7F, 1, Ease::OutBack}}},
              {"", Channel::Scale, {{kLeaveAt, 1}, {kLength, 0, Ease::InBack}}}},
             {{0, "ClearSound"},
+             {0.15F, "WoodCraftSoundCallback"},
              {kMeetAt, "TextOnOff"},
              {0.7F, "clear1"},
+             {0.8F, "OldManLaughSoundCallback"},
              {1.2F, "clear3"},
              {1.7F, "clear4"},
+             {kLeaveAt, "ClearEndSoundCallback"},
              {kLength, "StageClear_Pop"}}};
 }
 
@@ -82,6 +86,7 @@ StageClearCharacter& StageClearCharacter::Build(Node& parent) {
     AddTwinkles(front, {0, 220}, {560, 520});
 
     node.Add<Animator>(ClipSet{{ClearClip()}});
+    node.Add<AnimatorFuncionCallback>();
     figure.BindCues();
     return figure;
 }

@@ -54,6 +54,12 @@ const TutorialInfo* TutorialManager::CurrentInfo() const {
     return IsTutorial() && !m_PageEnd.IsRunning() ? &List_CurrentInfo.at(CurrentInfoIndex - 1) : nullptr;
 }
 
+const TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) const {
+    const auto found = std::ranges::find_if(
+        List_TutoInfo, [=](const TutorialInfo& info) { return info.m_Stage == stage && info.m_Page == page; });
+    return found == List_TutoInfo.end() ? nullptr : &*found;
+}
+
 void TutorialManager::Tutorial_Set() {
     const TutorialInfo& page = List_CurrentInfo.at(CurrentInfoIndex++);
     m_View->Show(page, CurrentInfoIndex == List_CurrentInfo.size());

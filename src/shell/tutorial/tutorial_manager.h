@@ -28,6 +28,8 @@ public:
     bool IsBusy() const { return m_PageEnd.IsRunning() || m_View->IsSlidingIn(); }
     // Null between pages.
     const TutorialInfo* CurrentInfo() const;
+    // Any page of any stage; null when there is no such page.
+    const TutorialInfo* GetTutorialInfo(int stage, int page) const;
 
 private:
     void OnUpdate() override;

@@ -68,6 +68,26 @@ std::string DesktopDevice::DeviceId() {
     return Host().Write(kDeviceIdFile, id) ? id : std::string();
 }
 
+// The build gives the version as "major.minor.patch".
+std::string DesktopDevice::VersionName() const {
+    return VESSIMOR_VERSION;
+}
+
+int DesktopDevice::VersionCode() const {
+    constexpr int kPlacesPerPart = 100;
+    int code = 0;
+    for (const std::string_view part : Split(VESSIMOR_VERSION, '.')) {
+        code = code * kPlacesPerPart + std::stoi(std::string(part));
+    }
+    return code;
+}
+
+void DesktopDevice::SetStatusBar(const StatusBar& bar) {
+    m_StatusBar = bar;
+    LogInfo("Sandbox device: no status bar on the desktop; kept as {}, style {}, animation {}",
+            bar.shown ? "shown" : "hidden", bar.style, bar.animation);
+}
+
 bool DesktopDevice::OpenUrl(const std::string& url) {
     return (url.starts_with("https://") || url.starts_with("http://")) && Start({"xdg-open", url});
 }

@@ -19,6 +19,13 @@ public:
     std::string Locale() const override { return m_Locale; }
     std::string Country() const override;
     std::string DeviceId() override;
+    // A desktop has none.
+    std::string PhoneNumber() const override { return {}; }
+    int VersionCode() const override;
+    std::string VersionName() const override;
+    // The window has no such bar: the wish is kept and logged, and the game's picture stays as it is.
+    void SetStatusBar(const StatusBar& bar) override;
+    StatusBar GetStatusBar() const override { return m_StatusBar; }
 
     bool OpenUrl(const std::string& url) override;
     bool WriteMail(const std::string& to, const std::string& subject, const std::string& body) override;
@@ -34,6 +41,7 @@ private:
     std::string m_Locale;
     bool m_StartsPrograms;
     Command m_LastCommand;
+    StatusBar m_StatusBar;
     std::vector<int> m_Children;
 };
 
