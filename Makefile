@@ -40,8 +40,14 @@ bench: build/build.ninja
 	ALSOFT_DRIVERS=null SDL_RENDER_VSYNC=0 \
 		xvfb-run --auto-servernum --server-args='-screen 0 1600x1600x24' build/bench
 
+# Every job runs, each timed; the target fails afterwards if any of them did.
 soak: all
-	@set -e; for script in tests/soak/*.sh; do echo "== $$script"; JOBS=$(JOBS) bash $$script; done
+	@failed=; for script in tests/soak/*.sh; do \
+		echo "== $$script"; start=$$(date +%s); \
+		JOBS=$(JOBS) bash $$script || failed="$$failed $$script"; \
+		echo "== $$script: $$(( $$(date +%s) - start )) s"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "== failed:$$failed"; exit 1; fi
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

@@ -14,7 +14,6 @@ namespace vessimor {
 namespace {
 
 constexpr int kPressesBetweenEscapes = 200;
-constexpr int kMostStepsToTheMap = 40;
 
 class Monkey {
 public:
@@ -68,24 +67,6 @@ private:
     std::mt19937_64 m_Dice;
 };
 
-void ReturnToTheMap(const Sitting& sitting) {
-    const Popup_Manager& popups = Popup_Manager::Instance();
-    sitting.Game().Settle();
-    for (int steps = 0; steps < kMostStepsToTheMap; ++steps) {
-        if (sitting.TapIfThere("sandbox_cancel") || sitting.TapIfThere("map") ||
-            (popups.IsOpen(Popup::Pause) && sitting.TapIfThere("quit"))) {
-            continue;
-        }
-        if (GameManager::Instance().GetGameState() == GAMESTATE::WorldMap && !popups.IsAnyOpen() &&
-            !SandboxSheets::IsSheetOpen()) {
-            return;
-        }
-        sitting.Play("back");
-        sitting.Game().Wait(1);
-    }
-    throw std::runtime_error("this screen cannot be left");
-}
-
 } // namespace
 
 void PressAtRandom(Sitting& sitting, int presses, std::uint64_t seed) {
@@ -97,7 +78,7 @@ void PressAtRandom(Sitting& sitting, int presses, std::uint64_t seed) {
             sitting.Restart(1);
         }
         if (press % kPressesBetweenEscapes == 0) {
-            ReturnToTheMap(sitting);
+            sitting.ReturnToTheMap();
         }
     }
     fmt::print("{} presses from seed {} ended at stage {}\n", presses, seed, PlayerData().CurrentStage + 1);

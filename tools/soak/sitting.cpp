@@ -4,12 +4,19 @@
 #include "platform/clock.h"
 #include "platform/current.h"
 #include "platform/log.h"
+#include "services/sheets/sandbox_sheets.h"
 #include "shell/game_manager.h"
+#include "shell/popup/popup_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace vessimor {
+namespace {
+
+constexpr int kMostStepsToTheMap = 40;
+
+} // namespace
 
 Sitting::Sitting(PlaytestOptions options)
     : m_Options(std::move(options)), m_Game(std::make_unique<Playtest>(m_Options)) {
@@ -37,6 +44,23 @@ bool Sitting::TapIfThere(const std::string& button) const {
         Play("tap " + button);
     }
     return isThere;
+}
+
+void Sitting::ReturnToTheMap() const {
+    const Popup_Manager& popups = Popup_Manager::Instance();
+    m_Game->Settle();
+    for (int steps = 0; steps < kMostStepsToTheMap; ++steps) {
+        if (TapIfThere("sandbox_cancel") || TapIfThere("map") || (popups.IsOpen(Popup::Pause) && TapIfThere("quit"))) {
+            continue;
+        }
+        if (GameManager::Instance().GetGameState() == GAMESTATE::WorldMap && !popups.IsAnyOpen() &&
+            !SandboxSheets::IsSheetOpen()) {
+            return;
+        }
+        Play("back");
+        m_Game->Wait(1);
+    }
+    throw std::runtime_error("this screen cannot be left");
 }
 
 void Sitting::CheckSoundness() {

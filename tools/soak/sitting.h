@@ -19,6 +19,8 @@ public:
     void Play(const std::string& command) const;
     // False when no such button can be reached.
     bool TapIfThere(const std::string& button) const;
+    // Closes dialogs and leaves the stage as a player would. Throws when the map cannot be reached.
+    void ReturnToTheMap() const;
     // Throws when there was a fault, or a balance is below zero.
     static void CheckSoundness();
 
