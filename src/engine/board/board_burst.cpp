@@ -3,6 +3,8 @@
 #include "engine/match/match_manager.h"
 #include "pieces/specials/mystery_item.h"
 
+#include <ranges>
+
 namespace vessimor {
 namespace {
 
@@ -156,8 +158,8 @@ void Board::AroundBrust() {
 // layers does the hit go on down.
 Panels Board::LayersToHit(bool fromBeside) const {
     Panels layers;
-    for (auto layer = m_ListPanel.rbegin(); layer != m_ListPanel.rend(); ++layer) {
-        const PanelKind& kind = (*layer)->Kind();
+    for (const auto& layer : std::ranges::reverse_view(m_ListPanel)) {
+        const PanelKind& kind = layer->Kind();
         if (kind.type == PanelType::Jam) {
             continue;
         }
@@ -169,10 +171,10 @@ Panels Board::LayersToHit(bool fromBeside) const {
         }
         const bool isShielded =
             IsItemArountBrust() && static_cast<int>(kind.type) > 0 && kind.type != PanelType::FishCage;
-        if ((*layer)->Defence <= 0 || (fromBeside && !kind.ArountBrust) || isShielded) {
+        if (layer->Defence <= 0 || (fromBeside && !kind.ArountBrust) || isShielded) {
             break;
         }
-        layers.push_back(*layer);
+        layers.push_back(layer);
         if (!m_isAllBrust) {
             break;
         }
