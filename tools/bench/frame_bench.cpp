@@ -6,10 +6,10 @@
 #include "engine/goals/mission_manager.h"
 #include "engine/match/match_manager.h"
 #include "harness/playtest.h"
+#include "meta/garage/car_port_manager.h"
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
 #include "platform/input/input_event.h"
-#include "meta/garage/car_port_manager.h"
 #include "platform/log.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
@@ -194,7 +194,8 @@ Milliseconds TourOfOpenings(Playtest& game) {
     for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward,
                                Popup::SpecialItem, Popup::DailyFree, Popup::StarReward}) {
         Popup_Manager::Instance().Init();
-        watch(fmt::format("dialog {}", static_cast<int>(dialog)), [dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
+        watch(fmt::format("dialog {}", static_cast<int>(dialog)),
+              [dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
     }
     // The garage is the one screen with an atlas of its own; the way back is the way a player takes.
     Popup_Manager::Instance().Init();
@@ -215,7 +216,6 @@ double LongestOpeningFrame() {
     Playtest game(Veteran(home.InWindow()));
     return std::ranges::max(TourOfOpenings(game));
 }
-
 
 double PeakMemoryAboveAnEmptyWindow() {
     const ScratchHome home;

@@ -13,10 +13,10 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <thread>
-#include <malloc.h>
 #include <unistd.h>
 
 namespace vessimor {
