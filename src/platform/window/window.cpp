@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,31 @@ constexpr ShapeInfo kPortrait{"Vessimor", {720, 1200}};
 constexpr ShapeInfo kWide{"Vessimor level editor", {1600, 1000}};
 constexpr float kShareOfDisplay = 0.9F;
 constexpr int kSmallestSide = 240;
+// X servers refuse a window icon of 256 x 256 and more: it no longer fits in one request.
+constexpr int kLargestIconSide = 128;
+
+// Each pixel of the result averages four, weighted by their cover, so that the clear edge does not darken the rim.
+Image Halved(const Image& image) {
+    Image half = Image::Blank(image.size / 2);
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            std::array<int, Image::kPixelBytes> sum{};
+            for (const IVec2 corner : {IVec2{0, 0}, IVec2{1, 0}, IVec2{0, 1}, IVec2{1, 1}}) {
+                const std::uint8_t* pixel = &image.pixels[image.Offset(IVec2{x, y} * 2 + corner)];
+                for (int channel = 0; channel < 3; ++channel) {
+                    sum[channel] += pixel[channel] * pixel[3];
+                }
+                sum[3] += pixel[3];
+            }
+            std::uint8_t* out = &half.pixels[half.Offset({x, y})];
+            for (int channel = 0; channel < 3; ++channel) {
+                out[channel] = static_cast<std::uint8_t>(sum[3] > 0 ? sum[channel] / sum[3] : 0);
+            }
+            out[3] = static_cast<std::uint8_t>(sum[3] / 4);
+        }
+    }
+    return half;
+}
 
 // SDL falls back on drivers that show nothing, which is only of use to someone who asked for one.
 bool StartVideo() {
@@ -122,7 +148,11 @@ Window::~Window() {
     Close();
 }
 
-void Window::SetIcon(const Image& icon) {
+void Window::SetIcon(const Image& full) {
+    Image icon = full;
+    while (std::max(icon.size.x, icon.size.y) > kLargestIconSide) {
+        icon = Halved(icon);
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.size.x, icon.size.y, 32,
                                            icon.size.x * Image::kPixelBytes, SDL_PIXELFORMAT_RGBA32);

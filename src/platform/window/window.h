@@ -26,6 +26,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     Renderer& GetRenderer() { return *m_Renderer; }
+    // A large picture is made smaller to fit what the window system takes.
     void SetIcon(const Image& icon);
 
     // What has happened since the last call, in order. Sleeps up to `waitSeconds` if nothing has.
