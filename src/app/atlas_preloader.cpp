@@ -16,15 +16,13 @@ namespace {
 constexpr std::array kAtlases{"board",      "map",  "backdrop", "fx",    "meta",
                               "characters", "goal", "hud",      "theme", "services"};
 
-// Drawn by stages only. A garage opened from a stage leads back to it, so they are let go only when it is opened from
-// the map.
-constexpr std::array kNotInTheGarage{"backdrop", "goal"};
-
 } // namespace
 
-// A run that is never drawn decodes nothing.
+// A run that is never drawn decodes nothing. While a screen waits for its pictures, they alone are decoded.
 void AtlasPreloader::OnUpdate() {
-    if (m_Next < kAtlases.size() && CurrentRenderer().FrameCount() > 0 && PreloadAtlas(kAtlases.at(m_Next))) {
+    const bool waited = GameManager::Exists() && GameManager::Instance().m_ComingState;
+    if (m_Next < kAtlases.size() && !waited && CurrentRenderer().FrameCount() > 0 &&
+        PreloadAtlas(kAtlases.at(m_Next))) {
         ++m_Next;
     }
     if (m_HoldsTitle && GameManager::Exists() && !GameManager::Instance().loading) {
@@ -39,8 +37,8 @@ void AtlasPreloader::OnAnimate() {
     if (screen == left) {
         return;
     }
+    // The map let go of what only stages draw before it opened the garage; that stays out until the garage is left.
     if (screen == GAMESTATE::CarPort && left == GAMESTATE::WorldMap) {
-        std::ranges::for_each(kNotInTheGarage, ReleaseAtlas);
         m_Next = kAtlases.size();
     } else if (left == GAMESTATE::CarPort) {
         ReleaseAtlas("garage");

@@ -1,6 +1,6 @@
 // Decodes the pictures of the screens to come while the logo and the title are up, so that no stage or dialog waits.
-// The title is never seen again, so its own pictures are then freed. The garage's are freed whenever it is left, and
-// while it is up, those that neither it nor the map draws make room for them and are decoded again once it is left.
+// The title is never seen again, so its own pictures are then freed. The garage's are freed whenever it is left; those
+// that neither it nor the map draws, which the map lets go of before opening it, are decoded again once it is left.
 #pragma once
 
 #include "scene/component.h"

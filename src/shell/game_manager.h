@@ -73,6 +73,8 @@ public:
     bool loading = true;
     // While false, the back key and the buttons that open dialogs do nothing.
     bool m_isTouch = true;
+    // A screen asked for whose pictures are still being decoded; the one that is up stays until they are in.
+    std::optional<GAMESTATE> m_ComingState;
 
     // Set by a dialog before it slides out, and used up at the end of the slide.
     bool m_restatchk = false;

@@ -197,9 +197,10 @@ Milliseconds TourOfOpenings(Playtest& game) {
         watch(fmt::format("dialog {}", static_cast<int>(dialog)),
               [dialog] { Popup_Manager::Instance().Popup_Push(dialog); });
     }
-    // The garage is the one screen with an atlas of its own; the way back is the way a player takes.
+    // The garage is the one screen with an atlas of its own, reached and left the way a player does. The press and the
+    // frames of the map while its pictures are decoded count as well.
     Popup_Manager::Instance().Init();
-    watch("garage", [] { GameManager::Instance().SetGameState(GAMESTATE::CarPort); });
+    watch("garage", [&game] { game.Do("tap garage"); });
     watch("map", [] { UI_CarPort::MoveToWorldMap(); });
     for (const int stage : {30, 140, 290}) {
         Popup_Manager::Instance().Init();

@@ -8,6 +8,9 @@
 #include "meta/rewards/free_coin.h"
 #include "meta/rewards/star_reward_box.h"
 #include "meta/shop/bank_pop.h"
+#include "platform/current.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite.h"
 #include "platform/log.h"
 #include "presentation/widgets/button_animation.h"
 #include "scene/animation/animator.h"
@@ -18,6 +21,12 @@
 #include "shell/popup/popup_manager.h"
 #include "ui/theme.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 namespace vessimor {
 namespace {
 
@@ -25,6 +34,9 @@ constexpr Vec2 kIconSize{84, 84};
 constexpr Vec2 kPlateSize{100, 104};
 constexpr Vec2 kIconCell{100, 112};
 constexpr int kFirstFrontierWithPackages = 29;
+
+// Drawn by stages only; the map leads to a stage again only after the garage has been left.
+constexpr std::array kNotInTheGarage{"backdrop", "goal"};
 
 Action UnlessBlocked(Action action) {
     return [action = std::move(action)] {
@@ -151,6 +163,7 @@ void MapMenu::saletimedisplay(const std::string& left) const {
 }
 
 void MapMenu::OnUpdate() {
+    ComeToTheGarage();
     for (const auto& [button, isShown] : m_Sometimes) {
         if (button->IsActive() != isShown()) {
             button->SetActive(isShown());
@@ -159,7 +172,47 @@ void MapMenu::OnUpdate() {
     }
 }
 
+// The garage's pictures take longer to decode than a frame lasts, and there is no room for them ahead of time. So the
+// map stays up, taking no touches, while those that only stages draw make room and the garage's are decoded on another
+// thread; it is left a frame after they are uploaded. A run that is never drawn decodes nothing and goes at once.
 void MapMenu::openCarPort() {
+    GameManager& game = GameManager::Instance();
+    if (game.m_ComingState) {
+        return;
+    }
+    if (CurrentRenderer().FrameCount() == 0) {
+        EnterTheGarage();
+        return;
+    }
+    game.m_ComingState = GAMESTATE::CarPort;
+    game.m_isTouch = false;
+    std::ranges::for_each(kNotInTheGarage, ReleaseAtlas);
+}
+
+// Waiting is for a window that draws every few steps. Steps taken without drawing, as a script takes them, would wait
+// a real-time decode out in game time, so then the pictures are waited for on the spot.
+void MapMenu::ComeToTheGarage() {
+    constexpr int kMostStepsBetweenFrames = 5;
+    const int frame = CurrentRenderer().FrameCount();
+    m_StepsUndrawn = frame == std::exchange(m_LastFrame, frame) ? m_StepsUndrawn + 1 : 0;
+    GameManager& game = GameManager::Instance();
+    if (game.m_ComingState != GAMESTATE::CarPort) {
+        return;
+    }
+    if (m_StepsUndrawn > kMostStepsBetweenFrames) {
+        while (!PreloadAtlas("garage")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else if (!std::exchange(m_GarageUploaded, PreloadAtlas("garage"))) {
+        return;
+    }
+    m_GarageUploaded = false;
+    game.m_ComingState.reset();
+    game.m_isTouch = true;
+    EnterTheGarage();
+}
+
+void MapMenu::EnterTheGarage() {
     LogInfo("openCarPort:::::::::::::::::");
     GameManager& game = GameManager::Instance();
     game.SetGameState(GAMESTATE::CarPort);

@@ -28,12 +28,18 @@ private:
     };
 
     void OnUpdate() override;
+    void ComeToTheGarage();
+    static void EnterTheGarage();
     void BuildRewards(Node& column);
     void BuildOffers(Node& column);
     void BuildMissionIcon(Node& column);
 
     std::vector<Sometimes> m_Sometimes;
     Ref<UILabel> supersaletime;
+    // The garage's pictures were uploaded in the last update; it opens in this one.
+    bool m_GarageUploaded = false;
+    int m_LastFrame = 0;
+    int m_StepsUndrawn = 0;
 };
 
 } // namespace vessimor
