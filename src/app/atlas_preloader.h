@@ -1,10 +1,14 @@
-// Decodes the pictures of the screens to come while the logo and the title are up, so that no stage or dialog waits.
-// The title is never seen again, so its own pictures are then freed. The garage's are freed whenever it is left; those
-// that neither it nor the map draws, which the map lets go of before opening it, are decoded again once it is left.
+// Holds the pictures of the screen that is up and lets go of the rest, so that no more is held than one screen shows.
+// They are decoded on another thread ahead of their first use: those of the map while the logo and the title are up.
+// A screen that comes up before its pictures are in is veiled until they are, so that nothing is drawn half-made and no
+// frame waits for a decode.
 #pragma once
 
 #include "scene/component.h"
 #include "shell/ui_base.h"
+
+#include <string_view>
+#include <vector>
 
 namespace vessimor {
 
@@ -13,9 +17,18 @@ class AtlasPreloader : public Component {
     // After the routines, so that a screen changed by one of them is seen before it is drawn.
     void OnAnimate() override;
 
+    void Want(std::vector<std::string_view> atlases);
+    bool PreloadNext();
+    bool StepsAreDrawn();
+
+    std::vector<std::string_view> m_Wanted;
     std::size_t m_Next = 0;
+    std::optional<GAMESTATE> m_Screen;
     bool m_HoldsTitle = true;
-    GAMESTATE m_Screen = GAMESTATE::Main;
+    bool m_HadAll = false; // every wanted atlas was in before this step
+    float m_Veil = 0;
+    int m_LastFrame = 0;
+    int m_StepsUndrawn = 0;
 };
 
 } // namespace vessimor

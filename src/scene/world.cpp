@@ -63,7 +63,7 @@ void World::Step(bool draw) {
 }
 
 void World::Draw() {
-    DrawTree(*m_Root, CurrentRenderer());
+    DrawTree(*m_Root, CurrentRenderer(), m_Veil, m_VeilPaint);
 }
 
 void World::Send(const InputEvent& event) {

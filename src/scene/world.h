@@ -7,6 +7,7 @@
 namespace vessimor {
 
 class Devices;
+struct Sprite;
 class Input;
 class Scheduler;
 class TweenPlayer;
@@ -52,6 +53,16 @@ public:
     Vec2 ScreenSize() const { return m_ScreenSize; }
     Event<> OnResized;
 
+    // A colour over the whole screen. While it is opaque nothing beneath it is drawn, so no picture needs to be at
+    // hand, and a press that begins then is dropped. A translucent one is painted with the middle of the sprite, a
+    // white one, which spares the renderer a way of drawing that nothing else uses.
+    void SetVeil(Color veil, const Sprite* paint) {
+        m_Veil = veil;
+        m_VeilPaint = paint;
+    }
+    Color Veil() const { return m_Veil; }
+    bool IsVeiled() const { return m_Veil.a >= 1; }
+
     // Off in runs that nobody will ever look at, where particles and the like may skip their work.
     bool ShowsDecoration() const { return m_ShowsDecoration; }
     void SetShowsDecoration(bool shows) { m_ShowsDecoration = shows; }
@@ -89,6 +100,8 @@ private:
     std::vector<Ref<Node>> m_Doomed;
     std::vector<std::unique_ptr<Node>> m_Graveyard;
     Vec2 m_ScreenSize{0};
+    Color m_Veil{0};
+    const Sprite* m_VeilPaint = nullptr;
     bool m_ShowsDecoration = true;
     bool m_Paused = false;
     bool m_QuitRequested = false;

@@ -60,9 +60,12 @@ protected:
     }
 
     static std::string NameOfPicture(const Node& picture) {
-        static const std::map<std::string, std::string> kNames{
-            {"meta/item_01", "hammer"},       {"meta/item_02", "bomb"},        {"meta/item_03", "thunder"},
-            {"board/line_c_red", "booster0"}, {"board/bomb_blue", "booster1"}, {"board/rainbow", "booster2"}};
+        static const std::map<std::string, std::string> kNames{{"meta/item_01", "hammer"},
+                                                               {"meta/item_02", "bomb"},
+                                                               {"meta/item_03", "thunder"},
+                                                               {"icons/piece_line_c_red", "booster0"},
+                                                               {"icons/piece_bomb_blue", "booster1"},
+                                                               {"icons/piece_rainbow", "booster2"}};
         const std::string& sprite = picture.Get<UISprite>().GetSprite()->name;
         if (sprite.starts_with("meta/gold")) {
             return "gold";

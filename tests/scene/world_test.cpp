@@ -54,6 +54,17 @@ private:
     Journal& m_Journal;
 };
 
+// Writes down that it was drawn, and nothing else.
+class Painting : public Drawable {
+public:
+    explicit Painting(Journal& journal) : m_Journal(journal) {}
+
+private:
+    void Draw(Canvas& /*canvas*/) const override { m_Journal.emplace_back("draw"); }
+
+    Journal& m_Journal;
+};
+
 class Frames : public WorldTest {
 protected:
     Journal journal;
@@ -119,6 +130,37 @@ TEST_F(Frames, APressGoesToTheNearestTarget) {
     EXPECT_EQ(nearest(), "second");
     first.GetNode().SetParent(Root());
     EXPECT_EQ(nearest(), "first");
+}
+
+// While the veil is opaque the frame is its colour alone, nothing beneath is drawn and a press that begins goes
+// nowhere.
+TEST_F(Frames, AnOpaqueVeilHidesTheSceneAndTakesNoPresses) {
+    const Camera& camera = Root().AddChild("eye").Add<Camera>(Vec2{10, 10}, std::initializer_list<Layer>{Layer::World});
+    Node& thing = Root().AddChild("thing");
+    thing.Add<Painting>(journal);
+    auto& target = thing.Add<PointerTarget>(Vec2{4, 4});
+    int presses = 0;
+    target.OnPress.Subscribe(target, [&presses](const PointerEvent&) { ++presses; });
+    const auto press = [&] {
+        world.Send({.type = InputEvent::Type::PointerDown, .position = camera.WorldToScreen({1, 1})});
+        world.Send({.type = InputEvent::Type::PointerUp, .position = camera.WorldToScreen({1, 1})});
+        world.Step();
+    };
+    constexpr Color kVeil = Rgb(0x204080);
+    world.SetVeil(kVeil, nullptr);
+    journal.clear();
+    world.Step(true);
+    press();
+    EXPECT_THAT(journal, testing::Not(testing::Contains("draw")));
+    EXPECT_EQ(presses, 0);
+    const Image frame = CurrentRenderer().ReadPixels();
+    EXPECT_THAT(std::vector(frame.pixels.begin(), frame.pixels.begin() + 3), ElementsAreArray({0x20, 0x40, 0x80}));
+
+    world.SetVeil(Color{kVeil.r, kVeil.g, kVeil.b, 0.5F}, nullptr);
+    world.Step(true);
+    press();
+    EXPECT_THAT(journal, testing::Contains("draw")) << "a translucent veil shows what is beneath";
+    EXPECT_EQ(presses, 1);
 }
 
 } // namespace

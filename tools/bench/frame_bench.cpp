@@ -11,6 +11,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/input/input_event.h"
 #include "platform/log.h"
+#include "scene/world.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 
@@ -181,11 +182,17 @@ Milliseconds TourOfOpenings(Playtest& game) {
             open();
             ShowFrame();
         }));
+        const std::size_t first = frames.size() - 1;
+        // A screen whose pictures are still being decoded is veiled; its own frames count from when it shows.
+        while (World::Current().IsVeiled()) {
+            frames.push_back(WallMilliseconds(ShowFrame));
+        }
         for (int frame = 0; frame < 30; ++frame) {
             frames.push_back(WallMilliseconds(ShowFrame));
         }
         if (Verbose()) {
-            fmt::print(stderr, "{:<12} {:.0f}\n", name, fmt::join(frames.end() - 31, frames.end(), " "));
+            fmt::print(stderr, "{:<12} {:.0f}\n", name,
+                       fmt::join(frames.begin() + static_cast<std::ptrdiff_t>(first), frames.end(), " "));
             TellMemory("  then");
         }
     };
@@ -246,7 +253,8 @@ double SecondsToPlayable() {
         run.emplace(Veteran(home.InWindow()));
         const std::chrono::duration<double> step(kStepSeconds);
         auto due = std::chrono::steady_clock::now() + step;
-        for (; !GameManager::Exists() || GameManager::Instance().loading || !GameManager::Instance().m_isTouch;
+        for (; !GameManager::Exists() || GameManager::Instance().loading || !GameManager::Instance().m_isTouch ||
+               World::Current().IsVeiled();
              due += step) {
             ShowFrame();
             std::this_thread::sleep_until(due);

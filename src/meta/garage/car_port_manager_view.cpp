@@ -77,8 +77,8 @@ CarPortManager& CarPortManager::Build(Node& screen) {
     Node& bottom = AddAnchor(screen, "Bottom", kBottom, {0, 90});
     AddRoundButton(bottom, "map", "theme/icon_back", Paint::Gold, {-250, 0}, UI_CarPort::MoveToWorldMap);
     AddTextButton(bottom, "album", Localized(kAlbumText), Paint::Blue, {0, 0}, MoveToAlbum, {320, 92});
-    garage.m_truckshop = AddIconButton(bottom, "truck_shop", "map/icon_shop", {250, 4}, truckshopClick).GetNode();
-    garage.SuperSaleIcon = AddIconButton(bottom, "sale", "map/icon_offer", {250, 130}, supersalepop).GetNode();
+    garage.m_truckshop = AddIconButton(bottom, "truck_shop", "icons/shop", {250, 4}, truckshopClick).GetNode();
+    garage.SuperSaleIcon = AddIconButton(bottom, "sale", "icons/offer", {250, 130}, supersalepop).GetNode();
     garage.saletime = AddLabel(*garage.SuperSaleIcon, "Time", "", OutlinedText(22), {0, -56}, 120);
     return garage;
 }

@@ -80,10 +80,10 @@ Routine OpenGoldBox::Co_Open() {
 }
 
 UI_GoldBoxItem& UI_GoldBoxItem::Build(Node& parent, Vec2 position, bool isLastMarker) {
-    Node& node = AddImage(parent, "Stage", "map/stage_locked", position, Vec2{70, 65}).GetNode();
+    Node& node = AddImage(parent, "Stage", "icons/stage_locked", position, Vec2{70, 65}).GetNode();
     auto& item = node.Add<UI_GoldBoxItem>();
     item.m_IsLastMarker = isLastMarker;
-    item.Marker = AddImage(node, "Marker", "map/stage_done", {0, 0}, Vec2{70, 65}).GetNode();
+    item.Marker = AddImage(node, "Marker", "icons/stage_done", {0, 0}, Vec2{70, 65}).GetNode();
     item.StageLabel = AddLabel(node, "Number", "", OutlinedText(22), {0, 4}, 54);
     item.CheckMark = AddImage(node, "Check", "theme/tick", {22, 22}, Vec2{36}).GetNode();
     item.m_CheckTweens = {

@@ -21,11 +21,11 @@ StageItem& StageItem::Build(Node& parent, int stageIndex, int needStar) {
     auto& item = node.Add<StageItem>();
     item.m_stageNumber = stageIndex;
     item.m_NeedStar = needStar;
-    item.BG = AddImage(node, "BG", "map/stage_open");
+    item.BG = AddImage(node, "BG", "icons/stage_open");
     item.stageNumberLabel = AddLabel(node, "Number", "", OutlinedText(36), {0, 6}, 80);
     for (std::size_t i = 0; i < kStarPlaces.size(); ++i) {
-        item.starbg[i] = AddImage(node, "StarBack", "map/star_blank", kStarPlaces[i]).GetNode();
-        item.star[i] = AddImage(node, "Star", "map/star", kStarPlaces[i]).GetNode();
+        item.starbg[i] = AddImage(node, "StarBack", "icons/star_blank", kStarPlaces[i]).GetNode();
+        item.star[i] = AddImage(node, "Star", "icons/star", kStarPlaces[i]).GetNode();
         item.starbg[i]->SetActive(false);
         item.star[i]->SetActive(false);
     }

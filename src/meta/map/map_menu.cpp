@@ -35,9 +35,6 @@ constexpr Vec2 kPlateSize{100, 104};
 constexpr Vec2 kIconCell{100, 112};
 constexpr int kFirstFrontierWithPackages = 29;
 
-// Drawn by stages only; the map leads to a stage again only after the garage has been left.
-constexpr std::array kNotInTheGarage{"backdrop", "goal"};
-
 Action UnlessBlocked(Action action) {
     return [action = std::move(action)] {
         if (GameManager::Instance().m_isTouch) {
@@ -98,7 +95,7 @@ MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
         AddRoundButton(top, "goldplus", "theme/icon_plus", Paint::Green, {150, -46}, nullptr, 62).GetNode();
     AnimateOnClick(goldplus, [] { Popup_Manager::Instance().Popup_Push(Popup::Shop); }).button_diplay = true;
     AddRoundButton(top, "options", "theme/icon_gear", Paint::Blue, {266, -46}, Opens(Popup::Option), 76);
-    AddPlate(AddIcon(bottom, "shop", "map/icon_shop", Opens(Popup::Shop), {-250, 88}));
+    AddPlate(AddIcon(bottom, "shop", "icons/shop", Opens(Popup::Shop), {-250, 88}));
     Node& left = AddColumn(hud, "LeftIcons", kTopLeft);
     Node& right = AddColumn(hud, "RightIcons", kTopRight);
     menu.BuildRewards(left);
@@ -115,7 +112,7 @@ MapMenu& MapMenu::Build(Node& hud, Node& top, Node& bottom) {
 
 void MapMenu::BuildRewards(Node& column) {
     StarRewardBox::Build(column, {0, 0});
-    AddIcon(column, "calendar", "map/icon_calendar", Opens(Popup::Calendar));
+    AddIcon(column, "calendar", "icons/calendar", Opens(Popup::Calendar));
     Node& freeCoin = column.AddChild("FreeCoin");
     FreeCoinMovie::Build(freeCoin, {0, 0}, FreeCoinMovie::Place::Map);
     FreeCoinMovie::AddLadderButton(freeCoin, {80, 0});
@@ -124,19 +121,18 @@ void MapMenu::BuildRewards(Node& column) {
 }
 
 void MapMenu::BuildOffers(Node& column) {
-    Node& bank = AddIcon(column, "bank", "map/icon_bank", Opens(Popup::Bank));
+    Node& bank = AddIcon(column, "bank", "icons/bank", Opens(Popup::Bank));
     BankView::AnimateBox(bank, "Icon");
     AddIcon(column, "game_center", "services/podium", Opens(Popup::GameCenter));
     if (Native_Brige::HasMoreGames()) {
         AddRoundButton(column, "more_games", "theme/icon_globe", Paint::Blue, {0, 0}, UnlessBlocked(MoreGameClick), 76);
     }
-    AddIcon(column, "garage", "map/icon_garage", UnlessBlocked(openCarPort));
-    m_Sometimes.push_back(
-        {AddIcon(column, "packages", "map/icon_offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});
+    AddIcon(column, "garage", "icons/garage", UnlessBlocked(openCarPort));
+    m_Sometimes.push_back({AddIcon(column, "packages", "icons/offer", Opens(Popup::SpecialItem)), HasPackagesToOffer});
     Node& supersaleicon = AddIcon(column, "sale", RewardSprite("gold_03"), Opens(Popup::Shop));
     supersaletime = AddLabel(supersaleicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
     m_Sometimes.push_back({supersaleicon, [] { return TimeManager::Instance().supersaletimechk; }});
-    m_Sometimes.push_back({AddIcon(column, "remove_ads", "map/icon_no_ads", UnlessBlocked(RemoveBannerPurchase)),
+    m_Sometimes.push_back({AddIcon(column, "remove_ads", "icons/no_ads", UnlessBlocked(RemoveBannerPurchase)),
                            [] { return !PlayerData().AdsFreeChk; }});
     m_Sometimes.push_back(
         {AddRoundButton(column, "share", "theme/icon_share", Paint::Blue, {0, 0}, Opens(Popup::Share), 76).GetNode(),
@@ -145,7 +141,7 @@ void MapMenu::BuildOffers(Node& column) {
 
 // The special missions are out of season, so the icon stays hidden.
 void MapMenu::BuildMissionIcon(Node& column) {
-    Node& missionicon = AddIcon(column, "mission", "map/icon_mission", nullptr);
+    Node& missionicon = AddIcon(column, "mission", "icons/mission", nullptr);
     AnimateOnClick(missionicon, MissionIconClick).button_pop = true;
     const Ref<UILabel> missiontime = AddLabel(missionicon, "Time", "", OutlinedText(20), {0, -48}, kIconCell.x);
     TimeManager& time = TimeManager::Instance();
@@ -172,9 +168,9 @@ void MapMenu::OnUpdate() {
     }
 }
 
-// The garage's pictures take longer to decode than a frame lasts, and there is no room for them ahead of time. So the
-// map stays up, taking no touches, while those that only stages draw make room and the garage's are decoded on another
-// thread; it is left a frame after they are uploaded. A run that is never drawn decodes nothing and goes at once.
+// The garage's pictures take longer to decode than a frame lasts, and they are not held on the map. So the map stays
+// up, taking no touches, while they are decoded on another thread; it is left a frame after they are uploaded. A run
+// that is never drawn decodes nothing and goes at once.
 void MapMenu::openCarPort() {
     GameManager& game = GameManager::Instance();
     if (game.m_ComingState) {
@@ -186,7 +182,6 @@ void MapMenu::openCarPort() {
     }
     game.m_ComingState = GAMESTATE::CarPort;
     game.m_isTouch = false;
-    std::ranges::for_each(kNotInTheGarage, ReleaseAtlas);
 }
 
 // Waiting is for a window that draws every few steps. Steps taken without drawing, as a script takes them, would wait

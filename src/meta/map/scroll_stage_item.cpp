@@ -28,9 +28,9 @@ struct ButtonLook {
 
 // By StageClearState.
 constexpr std::array<ButtonLook, 3> kLooks{{
-    {"map/stage_locked", Paint::Grey},
-    {"map/stage_open", Paint::Pink},
-    {"map/stage_done", Paint::Blue},
+    {"icons/stage_locked", Paint::Grey},
+    {"icons/stage_open", Paint::Pink},
+    {"icons/stage_done", Paint::Blue},
 }};
 
 } // namespace
@@ -47,8 +47,8 @@ ScrollStageItem& ScrollStageItem::Build(Node& row, Vec2 position) {
     item.StageTypeSprite = AddImage(face, "Family", "", {42, 30});
     item.StarBG = face.AddChild("Stars");
     for (std::size_t index = 0; index < kStarPlaces.size(); ++index) {
-        AddImage(*item.StarBG, "Socket", "map/star_blank", kStarPlaces.at(index));
-        item.star.at(index) = AddImage(*item.StarBG, "Star", "map/star", kStarPlaces.at(index)).GetNode();
+        AddImage(*item.StarBG, "Socket", "icons/star_blank", kStarPlaces.at(index));
+        item.star.at(index) = AddImage(*item.StarBG, "Star", "icons/star", kStarPlaces.at(index)).GetNode();
     }
     // A little nearer, so that all the numbers are drawn together.
     item.stageNumberLabel = AddLabel(face.AddChild("Front", {0, 0}, -0.5F), "Number", "", {}, {0, 6}, 72);

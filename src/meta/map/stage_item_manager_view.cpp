@@ -56,7 +56,8 @@ StageItemManager& StageItemManager::Build(Node& parent) {
     AddProps(scroll.Content().AddChild("Homestead", {0, kRowHeight / 2}, 0.5F), kHomestead);
 
     list.PlayableStageInstance = scroll.GetNode().AddInactiveChild("Marker");
-    Bob(AddImage(list.PlayableStageInstance->AddChild("Lift", {0, 92}, -1), "Pin", "map/marker").GetNode(), 14, 0.55F);
+    Bob(AddImage(list.PlayableStageInstance->AddChild("Lift", {0, 92}, -1), "Pin", "icons/marker").GetNode(), 14,
+        0.55F);
     return list;
 }
 

@@ -84,7 +84,7 @@ void WorldMapUI::BuildBottomBar(StageItemManager& list) {
     InitCurStageLabel();
     Breathe(play.GetNode(), 0.04F);
 
-    MyPosition = AddRoundButton(bottom, "my_position", "map/marker", Paint::Blue, {250, 88}, [] {
+    MyPosition = AddRoundButton(bottom, "my_position", "icons/marker", Paint::Blue, {250, 88}, [] {
                      StageItemManager::Instance().ScrollToTotalNowStage();
                  }).GetNode();
     MyPosition->SetActive(false);

@@ -54,9 +54,9 @@ void SpecialMissionPop::Build() {
     Node& track = AddSlot(view.body, "Track", {0, -150}, {530, 150}).GetNode();
     for (int step = 0; step < kMissionSteps; ++step) {
         Node& stone =
-            AddImage(track, "Step", "map/stage_locked", {static_cast<float>(step - 2) * 100, -14}, Vec2{92, 85})
+            AddImage(track, "Step", "icons/stage_locked", {static_cast<float>(step - 2) * 100, -14}, Vec2{92, 85})
                 .GetNode();
-        missionlevel[step] = AddImage(stone, "Done", "map/stage_done", {0, 0}, Vec2{92, 85}).GetNode();
+        missionlevel[step] = AddImage(stone, "Done", "icons/stage_done", {0, 0}, Vec2{92, 85}).GetNode();
         AddImage(*missionlevel[step], "Flag", "meta/flag", {30, 46}, Vec2{50, 60});
         AddLabel(stone, "Number", std::to_string(step + 1), OutlinedText(32), {0, 5});
     }

@@ -88,7 +88,7 @@ FreeCoinMovie& FreeCoinMovie::Build(Node& parent, Vec2 position, Place place) {
     auto& movie = button.GetNode().Add<FreeCoinMovie>(place);
     button.OnClick.Subscribe(movie, [&movie] { movie.freecoinclick(); });
     movie.freecoineffect = AddRays(button.Face(), {0, 4}, 130);
-    AddImage(button.Face(), "Coin", "map/icon_free_coin", {0, 4}, Vec2{88});
+    AddImage(button.Face(), "Coin", "icons/free_coin", {0, 4}, Vec2{88});
     movie.freecointime = AddLabel(button.Face(), "Time", ButtonCaption(), OutlinedText(21), {0, -42}, 110);
     button.GetNode().Add<Animator>(HopClips());
     return movie;

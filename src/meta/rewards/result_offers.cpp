@@ -56,7 +56,7 @@ ResultOffers& ResultOffers::Build(Node& parent, Vec2 position, std::function<voi
     offers.m_VideoCoins =
         WithVideoMark(AddTile(row, "video_coins", RewardSprite("gold_03"), fmt::format("+{}", AddFreeCoin_100),
                               [&offers] { offers.OnAdditionalADCoinButtonClick(); }));
-    offers.m_Chest = WithVideoMark(AddTile(row, "video_chest", "map/icon_star_chest",
+    offers.m_Chest = WithVideoMark(AddTile(row, "video_chest", "icons/star_chest",
                                            LabelText([&offers] { return offers.ChestCaption(); }),
                                            [&offers] { offers.OnAdditionalADSpecialItemButtonClick(); }));
     offers.AdDailyFree = WithVideoMark(AddTile(row, "daily_free", RewardSprite("giftbox"), Localized(kFreeText), [] {
@@ -65,7 +65,7 @@ ResultOffers& ResultOffers::Build(Node& parent, Vec2 position, std::function<voi
         }
     }));
     AddTile(row, "share", "theme/icon_share", Localized(kShareText), [] { ShareScreenShot::Instance().ShareImg(); });
-    offers.BannerPurchaseObj = AddTile(row, "remove_ads", "map/icon_no_ads", Localized(kRemoveAdsText),
+    offers.BannerPurchaseObj = AddTile(row, "remove_ads", "icons/no_ads", Localized(kRemoveAdsText),
                                        [] { InAppPurchaser::Instance().BuyProduct(ProductKind::free_ads); });
     row.Add<UIGrid>(kTileSize + Vec2{6, 0}, 6).Reposition();
     return offers;

@@ -62,7 +62,7 @@ StarRewardBox& StarRewardBox::Build(Node& parent, Vec2 position) {
     UIButton& button = AddButton(parent, "StarReward_Sprite", position, {104, 104}, OnClickReward);
     auto& box = button.GetNode().Add<StarRewardBox>();
     box.m_Glow = AddRays(button.Face(), {0, 4}, 150);
-    box.m_Icon = AddImage(button.Face(), "Chest", "map/icon_star_chest", {0, 4}, Vec2{88}).GetNode();
+    box.m_Icon = AddImage(button.Face(), "Chest", "icons/star_chest", {0, 4}, Vec2{88}).GetNode();
     const LabelText count([&box] {
         return fmt::format("{}/{}", box.m_ShownCount.value_or(PlayerData().MyRewardStar), Threshold().value_or(0));
     });

@@ -39,7 +39,7 @@ UILabel& AddPrize(Node& parent, std::string_view sprite, LabelText amount, Vec2 
 }
 
 std::string BoosterSprite(int booster) {
-    constexpr std::array kSprites{"board/line_c_red", "board/bomb_blue", "board/rainbow"};
+    constexpr std::array kSprites{"icons/piece_line_c_red", "icons/piece_bomb_blue", "icons/piece_rainbow"};
     return kSprites.at(booster);
 }
 

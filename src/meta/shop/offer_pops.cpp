@@ -93,7 +93,7 @@ void PackagePop::Init() {
     RemoveChildren(*m_Goods);
     AddPrize(*m_Goods, RewardSprite("gold_05"), WithThousands(RowOrEmpty(Tables().m_ShopList, kStarterShopRow).gold),
              {-70, 146}, 200);
-    AddImage(*m_Goods, "NoAds", "map/icon_no_ads", {140, 120}, Vec2{128});
+    AddImage(*m_Goods, "NoAds", "icons/no_ads", {140, 120}, Vec2{128});
     AddPackageItems(*m_Goods, {0, -70}, RowOrEmpty(Tables().m_packageitem, 0).itemcnt, 64);
 }
 
@@ -170,7 +170,7 @@ void SpecialItemPop::BackButtonClick() {
 void AD_Free::Build() {
     const DialogView view = BuildDialog<Child_Pop>(*this, Localized(kRemoveAdsText), {540, 560});
     AddRays(view.body, {0, 70}, 320);
-    Sway(AddImage(view.body, "Picture", "map/icon_no_ads", {0, 70}, Vec2{176}).GetNode());
+    Sway(AddImage(view.body, "Picture", "icons/no_ads", {0, 70}, Vec2{176}).GetNode());
     AddParagraph(view.body, "Info", Localized(kRemoveAdsInfoText), BodyText(30), {0, -120}, {450, 130});
     AddBuyButton(view.body, "buy", ProductKind::free_ads, Localized(kRemoveAdsBuyText), view.foot, {280, 96});
 }

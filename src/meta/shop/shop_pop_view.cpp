@@ -64,7 +64,7 @@ Node& AddPackageRow(Node& list, const ShopList& goods, int package) {
         AddRow(list, RewardSprite(package == 0 ? "giftbox" : fmt::format("gold_0{}", std::min(3 + package / 2, 6))));
     AddGoldAmount(row, goods, 26);
     AddPackageItems(row, {-27, -22}, RowOrEmpty(Tables().m_packageitem, package).itemcnt, 33);
-    AddImage(row, "NoAds", "map/icon_no_ads", {-244, -30}, Vec2{48});
+    AddImage(row, "NoAds", "icons/no_ads", {-244, -30}, Vec2{48});
     if (package == 0 && PlayerData().BuyPackage1) {
         AddBoughtMark(row);
     } else {
@@ -84,7 +84,7 @@ void AddGoldRow(Node& list, const ShopList& goods, int pack) {
 }
 
 void AddRemoveAdsRow(Node& list, const std::string& price) {
-    Node& row = AddRow(list, "map/icon_no_ads");
+    Node& row = AddRow(list, "icons/no_ads");
     AddParagraph(row, "Name", Localized(kRemoveAdsText), BodyText(32, TextAlign::Left), {-142, 4}, {226, 90});
     if (PlayerData().AdsFreeChk) {
         AddBoughtMark(row);

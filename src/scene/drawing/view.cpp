@@ -79,7 +79,11 @@ std::vector<Placement> PlaceOnScreen(const Node& root, Role role) {
     return found;
 }
 
-void DrawTree(const Node& root, Renderer& renderer) {
+void DrawTree(const Node& root, Renderer& renderer, Color veil, const Sprite* paint) {
+    if (veil.a >= 1) {
+        renderer.BeginFrame(veil);
+        return;
+    }
     renderer.BeginFrame(kBackground);
     for (const Placement& place : PlaceOnScreen(root, Role::Drawable)) {
         const auto& drawable = static_cast<const Drawable&>(*place.component);
@@ -88,6 +92,15 @@ void DrawTree(const Node& root, Renderer& renderer) {
             Canvas canvas(renderer, place.toScreen, place.clip, tint, drawable.GetBlend());
             Guard("drawing", &drawable, [&] { drawable.Draw(canvas); });
         }
+    }
+    if (veil.a > 0 && paint) {
+        const Vec2 size(renderer.Size());
+        const Vec2 middle = paint->uv.Centre();
+        constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
+        const std::array<Vertex, 4> corners{
+            {{{0, 0}, middle, veil}, {{size.x, 0}, middle, veil}, {{0, size.y}, middle, veil}, {size, middle, veil}}};
+        renderer.SetClip(std::nullopt);
+        renderer.Draw(&paint->GetTexture(), Blend::Alpha, corners, kIndices);
     }
 }
 

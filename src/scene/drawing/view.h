@@ -7,6 +7,7 @@ namespace vessimor {
 
 class Camera;
 class Renderer;
+struct Sprite;
 
 // A component as one camera sees it.
 struct Placement {
@@ -22,6 +23,7 @@ struct Placement {
 // The enabled components of that role on active nodes, back to front.
 std::vector<Placement> PlaceOnScreen(const Node& root, Component::Role role);
 
-void DrawTree(const Node& root, Renderer& renderer);
+// The veil is laid over the whole frame, painted with the middle of a sprite; an opaque one leaves the rest undrawn.
+void DrawTree(const Node& root, Renderer& renderer, Color veil = Color{0}, const Sprite* paint = nullptr);
 
 } // namespace vessimor

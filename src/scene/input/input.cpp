@@ -80,7 +80,7 @@ void Input::Handle(const InputEvent& event) {
     switch (event.type) {
     case Type::PointerMove: Move(event.position); break;
     case Type::PointerDown:
-        if (!m_Held) {
+        if (!m_Held && !World::Current().IsVeiled()) {
             Move(event.position);
             Press(event.secondary);
         }

@@ -24,15 +24,15 @@ struct Look {
 };
 
 constexpr auto kLadders = std::to_array<Look<AchievementType>>({
-    {AchievementType::Stage, 1212, "map/marker"},
+    {AchievementType::Stage, 1212, "icons/marker"},
     {AchievementType::Star, 1213, "theme/star"},
-    {AchievementType::Combo, 1214, "board/rainbow"},
+    {AchievementType::Combo, 1214, "icons/piece_rainbow"},
     {AchievementType::Score, 1215, "services/medal"},
 });
 
 constexpr auto kBoards = std::to_array<Look<Leaderboard>>({
     {Leaderboard::BestScore, 1216, "services/medal"},
-    {Leaderboard::Stage, 1217, "map/marker"},
+    {Leaderboard::Stage, 1217, "icons/marker"},
     {Leaderboard::Stars, 1218, "theme/star"},
 });
 

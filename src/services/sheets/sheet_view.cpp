@@ -100,7 +100,7 @@ void AddContent(Node& body, const SandboxSheet& sheet, const Close& close) {
     case SandboxSheet::Kind::InterstitialAd: AddAd(body, sheet, close); break;
     case SandboxSheet::Kind::Purchase:
         AddSheetFrame(body, kTestPurchaseText, kBuyText, kOfferHeight, close);
-        AddOffer(body, "map/icon_shop", sheet.rows.at(0), kNothingChargedText);
+        AddOffer(body, "icons/shop", sheet.rows.at(0), kNothingChargedText);
         break;
     case SandboxSheet::Kind::SignIn:
         AddSheetFrame(body, kSignInText, kSignInText, kOfferHeight, close);

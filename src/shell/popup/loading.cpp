@@ -16,7 +16,7 @@ Loading& Loading::Build(Node& canvas) {
     AddDimmer(*overlay.root);
     overlay.loading1 = AddImage(*overlay.root, "Circle", "theme/spinner").GetNode();
     overlay.loading1->Add<Rotate>(kDegreesPerSecond);
-    overlay.loading2 = AddImage(*overlay.root, "Icon", "board/jewel_red", {0, 0}, Vec2{110}).GetNode();
+    overlay.loading2 = AddImage(*overlay.root, "Icon", "icons/piece_jewel_red", {0, 0}, Vec2{110}).GetNode();
     Breathe(*overlay.loading2, 0.25F, 0.4F);
     m_Instance = overlay;
     return overlay;

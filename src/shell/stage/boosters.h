@@ -17,9 +17,9 @@ inline constexpr int kBoosterCount = 3;
 inline constexpr int kBoostersPerPurchase = 3;
 
 inline constexpr std::array<BoosterKind, kBoosterCount> kBoosterKinds{{
-    {"board/line_c_red", 1005, 810, 1300},
-    {"board/bomb_blue", 1006, 811, 1750},
-    {"board/rainbow", 1007, 812, 2200},
+    {"icons/piece_line_c_red", 1005, 810, 1300},
+    {"icons/piece_bomb_blue", 1006, 811, 1750},
+    {"icons/piece_rainbow", 1007, 812, 2200},
 }};
 
 } // namespace vessimor

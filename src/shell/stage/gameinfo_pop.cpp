@@ -24,12 +24,12 @@ struct Page {
 
 constexpr auto kPages = std::to_array<Page>({
     {"bgRy/RRpg/ybgp", "goal/item_01"},
-    {"ygBp/BBrB/gpyr", "board/line_y_blue"},
-    {"Gyr/Gpb/GGG", "board/bomb_green"},
-    {"PPP/rPy/gPb", "board/line_c_purple"},
-    {"bgYpr/YYrYY/pbgrb", "board/rainbow"},
-    {"RRg/RyR/bpg", "board/butterfly_red"},
-    {"ypg/-*b/gry", "fx/blast"},
+    {"ygBp/BBrB/gpyr", "icons/piece_line_y_blue"},
+    {"Gyr/Gpb/GGG", "icons/piece_bomb_green"},
+    {"PPP/rPy/gPb", "icons/piece_line_c_purple"},
+    {"bgYpr/YYrYY/pbgrb", "icons/piece_rainbow"},
+    {"RRg/RyR/bpg", "icons/piece_butterfly_red"},
+    {"ypg/-*b/gry", "icons/blast"},
     {"#%#/GGG/i#i", "theme/tick"},
     {"123", ""},
 });
@@ -41,16 +41,16 @@ struct Symbol {
 
 // In a page, a capital is the same jewel, lit.
 constexpr auto kSymbols = std::to_array<Symbol>({
-    {'r', "board/jewel_red"},
-    {'y', "board/jewel_yellow"},
-    {'g', "board/jewel_green"},
-    {'b', "board/jewel_blue"},
-    {'p', "board/jewel_purple"},
-    {'-', "board/line_x_red"},
-    {'*', "board/bomb_blue"},
-    {'#', "board/bread_1"},
-    {'%', "board/bread_3"},
-    {'i', "board/ice_cream_1"},
+    {'r', "icons/piece_jewel_red"},
+    {'y', "icons/piece_jewel_yellow"},
+    {'g', "icons/piece_jewel_green"},
+    {'b', "icons/piece_jewel_blue"},
+    {'p', "icons/piece_jewel_purple"},
+    {'-', "icons/piece_line_x_red"},
+    {'*', "icons/piece_bomb_blue"},
+    {'#', "icons/piece_bread_1"},
+    {'%', "icons/piece_bread_3"},
+    {'i', "icons/piece_ice_cream_1"},
     {'1', "hud/hammer"},
     {'2', "hud/cross_bomb"},
     {'3', "hud/lightning"},
@@ -59,9 +59,9 @@ constexpr auto kSymbols = std::to_array<Symbol>({
 void AddCell(Node& grid, char letter, Vec2 position, bool dark) {
     const bool lit = letter >= 'A' && letter <= 'Z';
     const char plain = lit ? static_cast<char>(letter - 'A' + 'a') : letter;
-    AddImage(grid, "Tile", dark ? "board/tile_dark" : "board/tile_light", position, Vec2{kCell});
+    AddImage(grid, "Tile", dark ? "icons/piece_tile_dark" : "icons/piece_tile_light", position, Vec2{kCell});
     if (lit) {
-        AddImage(grid, "Light", "board/select", position, Vec2{kCell});
+        AddImage(grid, "Light", "icons/piece_select", position, Vec2{kCell});
     }
     Node& piece =
         AddImage(grid, "Piece", std::ranges::find(kSymbols, plain, &Symbol::letter)->sprite, position, Vec2{kCell - 4})
