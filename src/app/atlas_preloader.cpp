@@ -47,6 +47,7 @@ void AtlasPreloader::Want(std::vector<std::string_view> atlases) {
     m_Wanted = std::move(atlases);
     m_Next = 0;
     m_HadAll = false;
+    m_Shown = false;
 }
 
 // A page at most is uploaded per call, so no frame takes more than one.
@@ -90,9 +91,11 @@ void AtlasPreloader::OnAnimate() {
             own.emplace_back("title");
         }
         Want(std::move(own));
-        if (drawn && CurrentRenderer().FrameCount() > 1 && !PreloadNext()) {
-            m_Veil = 1;
-        }
+        PreloadNext();
+    }
+    // The first screen of a run is drawn as its pictures come, there being nothing else to show.
+    if (!m_Shown && m_Next < m_Wanted.size() && CurrentRenderer().FrameCount() > 1) {
+        m_Veil = 1;
     }
     if (m_Veil > 0 && !drawn) {
         while (!PreloadNext()) {
@@ -103,6 +106,7 @@ void AtlasPreloader::OnAnimate() {
         // Not in the step of the last upload, so that no frame both uploads and draws the screen for the first time.
         m_Veil = std::max(0.0F, m_Veil - kStepSeconds / kUnveilSeconds);
     }
+    m_Shown = m_Shown || (m_Veil == 0 && CurrentRenderer().FrameCount() > 0);
     World::Current().SetVeil(m_Veil > 0 ? Color{kVeil.r, kVeil.g, kVeil.b, m_Veil} : Color{0},
                              FindSprite("theme/white"));
 }

@@ -26,6 +26,7 @@ class AtlasPreloader : public Component {
     std::optional<GAMESTATE> m_Screen;
     bool m_HoldsTitle = true;
     bool m_HadAll = false; // every wanted atlas was in before this step
+    bool m_Shown = false;  // the screen has been drawn unveiled
     float m_Veil = 0;
     int m_LastFrame = 0;
     int m_StepsUndrawn = 0;

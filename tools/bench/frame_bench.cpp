@@ -163,7 +163,9 @@ double PeakMebibytes() {
 
 // With VESSIMOR_BENCH_FRAMES set, the tours tell on standard error how long each frame took and what was held.
 bool Verbose() {
-    return std::getenv("VESSIMOR_BENCH_FRAMES") != nullptr;
+    const bool verbose = std::getenv("VESSIMOR_BENCH_FRAMES") != nullptr;
+    SetVerboseLog(verbose);
+    return verbose;
 }
 
 void TellMemory(std::string_view when) {

@@ -16,6 +16,12 @@
 
 namespace vessimor {
 
+namespace {
+
+PerRun<std::vector<std::string>> g_decodedOnTheSpot;
+
+} // namespace
+
 class AtlasPage {
 public:
     AtlasPage(std::string file, Vec2 size) : m_File(std::move(file)), m_Size(size) {}
@@ -24,6 +30,11 @@ public:
 
     const Texture& GetTexture() {
         if (!m_Texture) {
+            // On the spot, a frame waits for the decode: a screen drawing from an atlas that it does not hold.
+            if (!m_Decoding.valid()) {
+                LogInfo("decoding {} on the spot", m_File);
+                g_decodedOnTheSpot->push_back(m_File);
+            }
             std::optional<Image> image = m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path());
             if (!image) {
                 ReportFault("cannot read the atlas page {}", Path());
@@ -151,6 +162,10 @@ bool PreloadAtlas(std::string_view atlas) {
 
 void ReleaseAtlas(std::string_view atlas) {
     std::ranges::for_each(g_library->Open(atlas), &AtlasPage::Release);
+}
+
+std::vector<std::string> TakePagesDecodedOnTheSpot() {
+    return std::exchange(*g_decodedOnTheSpot, {});
 }
 
 } // namespace vessimor

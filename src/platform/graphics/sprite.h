@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vessimor {
 
@@ -32,5 +33,8 @@ bool HasSprite(std::string_view name);
 bool PreloadAtlas(std::string_view atlas);
 // Frees its textures until they are next drawn. Not for use while a frame is being drawn.
 void ReleaseAtlas(std::string_view atlas);
+
+// The pages decoded on the spot since the last call, each of which made a frame wait: drawn before they were preloaded.
+std::vector<std::string> TakePagesDecodedOnTheSpot();
 
 } // namespace vessimor
