@@ -91,7 +91,9 @@ void AtlasPreloader::OnAnimate() {
             own.emplace_back("title");
         }
         Want(std::move(own));
-        PreloadNext();
+        if (CurrentRenderer().FrameCount() > 0) {
+            PreloadNext();
+        }
     }
     // The first screen of a run is drawn as its pictures come, there being nothing else to show.
     if (!m_Shown && m_Next < m_Wanted.size() && CurrentRenderer().FrameCount() > 1) {
