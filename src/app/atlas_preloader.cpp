@@ -1,5 +1,7 @@
 #include "app/atlas_preloader.h"
 
+#include "data/save/security_player_prefs.h"
+#include "editor/editor_session.h"
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
@@ -14,23 +16,32 @@
 namespace vessimor {
 namespace {
 
-// Dialogs, buttons and the characters, which any screen may show.
-constexpr std::array kEverywhere{"meta", "icons", "theme", "goal", "characters", "hud", "services"};
+// What any screen may show: dialogs, buttons, characters, and the bursts and sparks of rewards. Largest first, as
+// decoding takes twice a page's size for a moment, and the larger the page the more that counts.
+constexpr std::array kEverywhere{"fx", "meta", "theme", "icons", "characters", "goal", "hud", "services"};
 
-// Largest first: decoding takes twice a page's size for a moment, and the larger the page the more that counts.
+// A new player goes from the title straight into the first stage, and a test from the editor into its stage.
+bool StageComesFirst() {
+    return EditorSession::Current->has_value() || SecurityPlayerPrefs::GetBool("GamePalyFirst", true);
+}
+
+// Each screen's own, largest first.
 std::vector<std::string_view> OwnAtlases(GAMESTATE screen) {
     switch (screen) {
-    // The title borrows the sky of the stages, and the map comes next.
-    case GAMESTATE::Main: return {"map", "backdrop"};
+    // The title borrows the sky of the stages.
+    case GAMESTATE::Main:
+        return StageComesFirst() ? std::vector<std::string_view>{"board", "backdrop"}
+                                 : std::vector<std::string_view>{"map", "backdrop"};
     case GAMESTATE::WorldMap: return {"map"};
-    case GAMESTATE::ThreeMatch: return {"board", "backdrop", "fx"};
+    case GAMESTATE::ThreeMatch: return {"board", "backdrop"};
+    // The garage leads back to the map.
     case GAMESTATE::CarPort: return {"map", "garage"};
     }
     return {};
 }
 
-// Every atlas that a screen of the game holds; the editor's are its own business.
-constexpr std::array kHeld{"title", "map", "backdrop", "board", "fx", "garage"};
+// Every atlas that some screen holds and another does not; the editor's are its own business.
+constexpr std::array kHeld{"title", "map", "backdrop", "board", "garage"};
 
 constexpr float kUnveilSeconds = 0.25F;
 constexpr Color kVeil = Rgb(0x1B1240);
@@ -38,16 +49,20 @@ constexpr Color kVeil = Rgb(0x1B1240);
 } // namespace
 
 void AtlasPreloader::Want(std::vector<std::string_view> atlases) {
-    for (const char* atlas : kHeld) {
-        if (std::ranges::find(atlases, atlas) == atlases.end()) {
-            ReleaseAtlas(atlas);
-        }
-    }
     atlases.insert(atlases.end(), kEverywhere.begin(), kEverywhere.end());
     m_Wanted = std::move(atlases);
+    LetGoOfTheRest();
     m_Next = 0;
     m_HadAll = false;
     m_Shown = false;
+}
+
+void AtlasPreloader::LetGoOfTheRest() const {
+    for (const char* atlas : kHeld) {
+        if (std::ranges::find(m_Wanted, atlas) == m_Wanted.end()) {
+            ReleaseAtlas(atlas);
+        }
+    }
 }
 
 // A page at most is uploaded per call, so no frame takes more than one.
@@ -67,12 +82,20 @@ bool AtlasPreloader::StepsAreDrawn() {
     return frame > 0 && m_StepsUndrawn <= kMostStepsBetweenFrames;
 }
 
-// A run that is never drawn decodes nothing. While a screen waits for its pictures, they alone are decoded.
+// A run that is never drawn decodes nothing. While the map waits for the garage's pictures, which it decodes itself,
+// they alone are decoded; a veiled screen's come first even so. Letting go again each step also lets go of a page
+// whose decode was under way when the screen changed.
 void AtlasPreloader::OnUpdate() {
     const bool waited = GameManager::Exists() && GameManager::Instance().m_ComingState;
     m_HadAll = m_Next == m_Wanted.size();
-    if (!m_Wanted.empty() && !waited && CurrentRenderer().FrameCount() > 0) {
+    if (m_Wanted.empty() || CurrentRenderer().FrameCount() == 0) {
+        return;
+    }
+    if (!waited || m_Veil > 0) {
         PreloadNext();
+    }
+    if (!waited) {
+        LetGoOfTheRest();
     }
 }
 

@@ -1,5 +1,6 @@
-// Holds the pictures of the screen that is up and lets go of the rest, so that no more is held than one screen shows.
-// They are decoded on another thread ahead of their first use: those of the map while the logo and the title are up.
+// Holds the pictures of the screen that is up, and of the dialogs it may open, and lets go of those that only other
+// screens show: the board's on the map, the map's in a stage. They are decoded on another thread ahead of their first
+// use, those of the screen after the title while the logo and the title are up.
 // A screen that comes up before its pictures are in is veiled until they are, so that nothing is drawn half-made and no
 // frame waits for a decode.
 #pragma once
@@ -18,6 +19,7 @@ class AtlasPreloader : public Component {
     void OnAnimate() override;
 
     void Want(std::vector<std::string_view> atlases);
+    void LetGoOfTheRest() const;
     bool PreloadNext();
     bool StepsAreDrawn();
 

@@ -48,16 +48,24 @@ void CloseTheDialogs(Playtest& game) {
 // Each screen holds the atlases that it and its dialogs draw and lets go of the rest. One drawn from an atlas that the
 // screen does not hold would make a frame wait while it is decoded, and would hold it on a screen that made room.
 TEST(ScreenPictures, NoScreenOrDialogDrawsFromAnAtlasItDoesNotHold) {
-    Playtest game({.devices = {.frameSize = {180, 300}},
-                   .preferences = {{"GamePalyFirst", "False"}, {"CurrentStage", "150"}, {"MyGold", "50000"}}});
+    Playtest game(
+        {.devices = {.frameSize = {180, 300}},
+         .preferences = {
+             {"GamePalyFirst", "False"}, {"CurrentStage", "150"}, {"MyGold", "50000"}, {"MyRewardStar", "30"}}});
     Show(game, 20);
     game.Settle();
     Show(game, 4);
     TakePagesDecodedOnTheSpot(); // the logo and the title are drawn as their pictures come
-    CloseTheDialogs(game);
 
-    for (const char* button : {"options", "shop", "StarReward_Sprite", "calendar", "freecoinlist", "daily_free", "bank",
-                               "game_center", "packages", "remove_ads", "share", "stage_150"}) {
+    // The day's gift and the star chest are opened, so that their rewards burst and fly over the map.
+    Tap(game, "open");
+    Tap(game, "collect");
+    CloseTheDialogs(game);
+    Tap(game, "StarReward_Sprite");
+    Tap(game, "open");
+    CloseTheDialogs(game);
+    for (const char* button : {"options", "shop", "calendar", "freecoinlist", "daily_free", "bank", "game_center",
+                               "packages", "remove_ads", "share", "stage_150"}) {
         Tap(game, button);
         CloseTheDialogs(game);
     }

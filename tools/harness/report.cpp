@@ -12,8 +12,9 @@ namespace vessimor {
 
 using Json = nlohmann::ordered_json;
 
+// Not while a screen is veiled for its pictures, when a press would be dropped.
 bool IsWaitingForPlayer() {
-    return AreScreensAtRest();
+    return AreScreensAtRest() && !World::Current().IsVeiled();
 }
 
 std::string DescribeGame(const std::optional<std::string>& error) {

@@ -54,7 +54,11 @@ public:
         return m_Texture != nullptr;
     }
 
-    void Release() { m_Texture.reset(); }
+    // A decode still under way is handed back: kept, it would hold the picture until the atlas is next wanted.
+    std::future<std::optional<Image>> Release() {
+        m_Texture.reset();
+        return std::move(m_Decoding);
+    }
 
 private:
     std::string Path() const { return CurrentFiles().BakedPath("atlases/" + m_File); }
@@ -109,6 +113,17 @@ public:
         return entry->second;
     }
 
+    // Decodes of pages let go of before they were done, which are dropped once they are: dropping one sooner would
+    // wait for it.
+    void Abandon(std::future<std::optional<Image>> decoding) {
+        std::erase_if(m_Abandoned, [](const std::future<std::optional<Image>>& abandoned) {
+            return abandoned.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (decoding.valid()) {
+            m_Abandoned.push_back(std::move(decoding));
+        }
+    }
+
 private:
     void ReadIndex(std::string_view atlas, std::deque<AtlasPage>& pages) {
         const std::optional<std::string> text = CurrentFiles().ReadBaked(fmt::format("atlases/{}.json", atlas));
@@ -126,6 +141,7 @@ private:
     }
 
     std::map<std::string, std::deque<AtlasPage>> m_Atlases;
+    std::vector<std::future<std::optional<Image>>> m_Abandoned;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> m_Sprites;
 };
 
@@ -161,7 +177,9 @@ bool PreloadAtlas(std::string_view atlas) {
 }
 
 void ReleaseAtlas(std::string_view atlas) {
-    std::ranges::for_each(g_library->Open(atlas), &AtlasPage::Release);
+    for (AtlasPage& page : g_library->Open(atlas)) {
+        g_library->Abandon(page.Release());
+    }
 }
 
 std::vector<std::string> TakePagesDecodedOnTheSpot() {

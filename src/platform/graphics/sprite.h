@@ -31,7 +31,8 @@ bool HasSprite(std::string_view name);
 
 // Decodes an atlas on another thread, a page at a time, ahead of its first use. Call it every step until it says true.
 bool PreloadAtlas(std::string_view atlas);
-// Frees its textures until they are next drawn. Not for use while a frame is being drawn.
+// Frees its textures until they are next drawn, and the pictures of pages still being decoded once they are. Not for
+// use while a frame is being drawn.
 void ReleaseAtlas(std::string_view atlas);
 
 // The pages decoded on the spot since the last call, each of which made a frame wait: drawn before they were preloaded.

@@ -77,10 +77,16 @@ PointerEvent Input::Describe(const Hit& hit, Vec2 pixelsMoved) const {
 
 void Input::Handle(const InputEvent& event) {
     using Type = InputEvent::Type;
+    // Under an opaque veil the player sees nothing to press, scroll or type into. What is let go of still counts.
+    const bool veiled = World::Current().IsVeiled();
+    if (veiled && (event.type == Type::PointerDown || event.type == Type::Wheel || event.type == Type::KeyDown ||
+                   event.type == Type::Text)) {
+        return;
+    }
     switch (event.type) {
     case Type::PointerMove: Move(event.position); break;
     case Type::PointerDown:
-        if (!m_Held && !World::Current().IsVeiled()) {
+        if (!m_Held) {
             Move(event.position);
             Press(event.secondary);
         }

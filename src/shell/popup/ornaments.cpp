@@ -50,7 +50,7 @@ Node& AddRays(Node& parent, Vec2 position, float diameter, Color color) {
 
 Node& AddTwinkles(Node& parent, Vec2 position, Vec2 area) {
     Node& node = parent.AddChild("Twinkles", position);
-    node.Add<ParticleSystem>(Emitter{.sprites = {"icons/twinkle"},
+    node.Add<ParticleSystem>(Emitter{.sprites = {"fx/twinkle"},
                                      .otherColor = kGold,
                                      .rate = 5,
                                      .duration = 1,

@@ -29,7 +29,7 @@ constexpr auto kPages = std::to_array<Page>({
     {"PPP/rPy/gPb", "icons/piece_line_c_purple"},
     {"bgYpr/YYrYY/pbgrb", "icons/piece_rainbow"},
     {"RRg/RyR/bpg", "icons/piece_butterfly_red"},
-    {"ypg/-*b/gry", "icons/blast"},
+    {"ypg/-*b/gry", "fx/blast"},
     {"#%#/GGG/i#i", "theme/tick"},
     {"123", ""},
 });
