@@ -79,5 +79,23 @@ TEST_F(Text, PicturesOfTheFrameInProgressAreNeverEvicted) {
     EXPECT_EQ(Brightness(kept, 0), brightness);
 }
 
+// An evicted page is used again, wiped: what lies below its first new picture is empty, not the remains of old ones.
+TEST_F(Text, APageUsedAgainHoldsNothingOfItsOldPictures) {
+    const Texture* first = nullptr;
+    TextPicture fresh;
+    for (int score = 100; score < 400 && (fresh.texture == nullptr || fresh.texture != first); ++score) {
+        CurrentRenderer().BeginFrame(kBlack);
+        const TextPicture big = RenderText(std::to_string(score), {.size = 300}, {}, 1);
+        first = first != nullptr ? first : big.texture;
+        fresh = big.uv.min == Vec2{0, 0} && big.texture == first && score > 100 ? big : TextPicture{};
+        CurrentRenderer().EndFrame();
+    }
+    ASSERT_EQ(fresh.texture, first) << "the first page was never used again";
+    TextPicture below = fresh;
+    below.uv = {{fresh.uv.min.x, fresh.uv.max.y}, {fresh.uv.max.x, fresh.uv.max.y + fresh.uv.Size().y}};
+    EXPECT_EQ(Brightness(below, 0), 0);
+    EXPECT_GT(Brightness(fresh, 0), 10'000);
+}
+
 } // namespace
 } // namespace vessimor

@@ -161,6 +161,15 @@ public:
 
     void Write(IVec2 corner, const Image& image) { m_Texture->Write(corner, image); }
 
+    IVec2 Size() const { return m_Texture->Size(); }
+
+    // Clear, for new pictures: leftovers of old ones would show where a scaled picture's edge is filtered.
+    void Wipe() {
+        m_Texture->Write({0, 0}, Image::Blank(Size()));
+        m_Cursor = IVec2{0};
+        m_Bottom = 0;
+    }
+
 private:
     std::unique_ptr<Texture> m_Texture;
     IVec2 m_Cursor{0};
@@ -340,23 +349,37 @@ private:
     std::pair<Page*, IVec2> Place(IVec2 pixels, TextPicture& picture) {
         std::optional<IVec2> corner = m_Pages.empty() ? std::nullopt : m_Pages.back().TryPlace(pixels, picture);
         if (!corner) {
-            DropStalePages();
-            corner = m_Pages.emplace_back(glm::max(pixels, kPageSide)).TryPlace(pixels, picture);
+            corner = NextPage(pixels).TryPlace(pixels, picture);
         }
         return {&m_Pages.back(), *corner};
     }
 
-    // A page used in this frame must stay, however many that makes.
-    void DropStalePages() {
-        FinishPainting();
-        while (m_Pages.size() >= kPagesKept) {
+    // Once as many pages are kept as may be, the least recently drawn from is wiped and used again, which costs far
+    // less than a new texture. A page drawn from in this frame must stay, however many that makes. A stale page has
+    // nothing still being painted for it, as all that a frame paints is written before it is drawn.
+    Page& NextPage(IVec2 pixels) {
+        const auto stalest = [this] {
             const auto oldest = std::ranges::min_element(m_Pages, {}, &Page::LastUsed);
-            if (oldest->LastUsed() == CurrentRenderer().FrameCount()) {
-                return;
-            }
-            std::erase_if(m_Pictures, [&](const auto& entry) { return entry.second.second.page == &*oldest; });
-            m_Pages.erase(oldest);
+            return oldest != m_Pages.end() && oldest->LastUsed() != CurrentRenderer().FrameCount() ? oldest
+                                                                                                   : m_Pages.end();
+        };
+        const auto forget = [this](std::list<Page>::iterator page) {
+            std::erase_if(m_Pictures, [&](const auto& entry) { return entry.second.second.page == &*page; });
+        };
+        for (auto page = stalest(); m_Pages.size() > kPagesKept && page != m_Pages.end(); page = stalest()) {
+            forget(page);
+            m_Pages.erase(page);
         }
+        if (const auto page = stalest(); m_Pages.size() == kPagesKept && page != m_Pages.end()) {
+            forget(page);
+            if (glm::all(glm::lessThanEqual(pixels, page->Size()))) {
+                page->Wipe();
+                m_Pages.splice(m_Pages.end(), m_Pages, page);
+                return m_Pages.back();
+            }
+            m_Pages.erase(page);
+        }
+        return m_Pages.emplace_back(glm::max(pixels, kPageSide));
     }
 
     TextFont m_Font;
