@@ -81,6 +81,10 @@ public:
         return std::make_unique<MemoryTexture>(*this, image);
     }
 
+    std::unique_ptr<Texture> MakeTexture(IVec2 size) override {
+        return std::make_unique<MemoryTexture>(*this, Image::Blank(size));
+    }
+
 private:
     void Clear(Color background) override {
         m_Frame = Image::Blank(m_Size);

@@ -49,6 +49,9 @@ public:
     // The size of the frame in pixels.
     virtual IVec2 Size() const = 0;
     virtual std::unique_ptr<Texture> MakeTexture(const Image& image) = 0;
+    // One to be written in parts, as a large picture is uploaded a band at a time. What is not yet written is
+    // undefined.
+    virtual std::unique_ptr<Texture> MakeTexture(IVec2 size) = 0;
 
     virtual void BeginFrame(Color background) = 0;
     virtual void SetClip(const std::optional<Rect>& pixels) = 0;

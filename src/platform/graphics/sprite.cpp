@@ -29,44 +29,91 @@ public:
     Vec2 Size() const { return m_Size; }
 
     const Texture& GetTexture() {
-        if (!m_Texture) {
-            // On the spot, a frame waits for the decode: a screen drawing from an atlas that it does not hold.
-            if (!m_Decoding.valid()) {
-                LogInfo("decoding {} on the spot", m_File);
-                g_decodedOnTheSpot->push_back(m_File);
-            }
-            std::optional<Image> image = m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path());
-            if (!image) {
-                ReportFault("cannot read the atlas page {}", Path());
-            }
-            m_Texture = CurrentRenderer().MakeTexture(image ? std::move(*image) : Image::Blank({1, 1}));
+        if (IsUploaded()) {
+            return *m_Texture;
         }
+        // On the spot, a frame waits for the decode: a screen drawing from an atlas that it does not hold.
+        if (!m_Decoded && !m_Decoding.valid()) {
+            LogInfo("decoding {} on the spot", m_File);
+            g_decodedOnTheSpot->push_back(m_File);
+        }
+        if (!m_Decoded) {
+            m_Decoded = m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path());
+        }
+        if (!m_Decoded) {
+            ReportFault("cannot read the atlas page {}", Path());
+            m_Decoded = Image::Blank({1, 1});
+        }
+        if (m_Texture) {
+            UploadRows(m_Decoded->size.y - m_Rows);
+        } else {
+            m_Texture = CurrentRenderer().MakeTexture(*m_Decoded);
+            m_Rows = m_Decoded->size.y;
+        }
+        m_Decoded.reset();
         return *m_Texture;
     }
 
-    // Never waits. True once the texture is there.
+    // Never waits. True once the texture is there, whole. A large page is uploaded a band of rows per call, so that no
+    // frame spends long on it.
     bool Preload() {
-        if (!m_Texture && !m_Decoding.valid()) {
-            m_Decoding = std::async(std::launch::async, LoadPng, Path());
-        } else if (!m_Texture && m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            GetTexture();
+        if (IsUploaded()) {
+            return true;
         }
-        return m_Texture != nullptr;
+        if (!m_Decoded) {
+            if (!m_Decoding.valid()) {
+                m_Decoding = std::async(std::launch::async, LoadPng, Path());
+                return false;
+            }
+            if (m_Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                return false;
+            }
+            m_Decoded = m_Decoding.get();
+        }
+        if (!m_Decoded || (!m_Texture && m_Decoded->pixels.size() <= kBandBytes)) {
+            GetTexture();
+            return true;
+        }
+        if (!m_Texture) {
+            m_Texture = CurrentRenderer().MakeTexture(m_Decoded->size);
+        }
+        const auto bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / m_Decoded->Offset({0, 1})));
+        UploadRows(std::min(bandRows, m_Decoded->size.y - m_Rows));
+        if (m_Rows == m_Decoded->size.y) {
+            m_Decoded.reset();
+        }
+        return IsUploaded();
     }
 
     // A decode still under way is handed back: kept, it would hold the picture until the atlas is next wanted.
     std::future<std::optional<Image>> Release() {
         m_Texture.reset();
+        m_Decoded.reset();
+        m_Rows = 0;
         return std::move(m_Decoding);
     }
 
 private:
+    static constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+
     std::string Path() const { return CurrentFiles().BakedPath("atlases/" + m_File); }
+    bool IsUploaded() const { return m_Texture && !m_Decoded; }
+
+    void UploadRows(int rows) {
+        const Image& whole = *m_Decoded;
+        Image band{{whole.size.x, rows}, {}};
+        band.pixels.assign(whole.pixels.begin() + static_cast<std::ptrdiff_t>(whole.Offset({0, m_Rows})),
+                           whole.pixels.begin() + static_cast<std::ptrdiff_t>(whole.Offset({0, m_Rows + rows})));
+        m_Texture->Write({0, m_Rows}, band);
+        m_Rows += rows;
+    }
 
     std::string m_File;
     Vec2 m_Size;
     std::unique_ptr<Texture> m_Texture;
     std::future<std::optional<Image>> m_Decoding;
+    std::optional<Image> m_Decoded; // the picture while its rows are being uploaded
+    int m_Rows = 0;                 // of them uploaded
 };
 
 namespace {

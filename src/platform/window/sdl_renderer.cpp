@@ -22,15 +22,14 @@ SDL_Rect ToSdl(IVec2 corner, IVec2 size) {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(BatchingRenderer& owner, SDL_Renderer* renderer, const Image& image)
-        : m_Owner(owner), m_Size(image.size),
+    SdlTexture(BatchingRenderer& owner, SDL_Renderer* renderer, IVec2 size)
+        : m_Owner(owner), m_Size(size),
           m_Texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_Size.x, m_Size.y),
                     SDL_DestroyTexture) {
         if (!m_Texture) {
             throw std::runtime_error(fmt::format("no {} x {} texture: {}", m_Size.x, m_Size.y, SDL_GetError()));
         }
         SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
-        Write({0, 0}, image);
     }
     ~SdlTexture() override { m_Owner.Retire(this); }
     SdlTexture(const SdlTexture&) = delete;
@@ -61,7 +60,13 @@ public:
     }
 
     std::unique_ptr<Texture> MakeTexture(const Image& image) override {
-        return std::make_unique<SdlTexture>(*this, Handle(), image);
+        auto texture = std::make_unique<SdlTexture>(*this, Handle(), image.size);
+        texture->Write({0, 0}, image);
+        return texture;
+    }
+
+    std::unique_ptr<Texture> MakeTexture(IVec2 size) override {
+        return std::make_unique<SdlTexture>(*this, Handle(), size);
     }
 
 private:
