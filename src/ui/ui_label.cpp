@@ -59,6 +59,13 @@ void UILabel::Draw(Canvas& canvas) const {
         {corner - Vec2{margin.left, margin.bottom}, corner + picture.size + Vec2{margin.right, margin.top}});
 }
 
+// Made ahead on another thread, to be taken over by the first frame that shows it.
+void UILabel::Prepare(const Canvas& canvas) const {
+    if (const std::optional<Rect> reach = Reach(); !reach || canvas.Shows(*reach)) {
+        PrepareText(Text(), m_Style, m_Box, Density());
+    }
+}
+
 UILabel& AddLabel(Node& parent, std::string name, LabelText text, const TextStyle& style, Vec2 position, float width) {
     return parent.AddChild(std::move(name), position).Add<UILabel>(std::move(text), style, TextBox{{width, 0}, 1});
 }

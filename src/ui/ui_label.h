@@ -39,6 +39,7 @@ public:
     Vec2 Size() const;
 
     void Draw(Canvas& canvas) const override;
+    void Prepare(const Canvas& canvas) const override;
 
 private:
     std::optional<Rect> Reach() const;

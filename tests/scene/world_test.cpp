@@ -54,13 +54,14 @@ private:
     Journal& m_Journal;
 };
 
-// Writes down that it was drawn, and nothing else.
+// Writes down that it was drawn, or readied in place of drawing.
 class Painting : public Drawable {
 public:
     explicit Painting(Journal& journal) : m_Journal(journal) {}
 
 private:
     void Draw(Canvas& /*canvas*/) const override { m_Journal.emplace_back("draw"); }
+    void Prepare(const Canvas& /*canvas*/) const override { m_Journal.emplace_back("prepare"); }
 
     Journal& m_Journal;
 };
@@ -132,8 +133,8 @@ TEST_F(Frames, APressGoesToTheNearestTarget) {
     EXPECT_EQ(nearest(), "first");
 }
 
-// While the veil is opaque the frame is its colour alone, nothing beneath is drawn and a press that begins goes
-// nowhere.
+// While the veil is opaque the frame is its colour alone, nothing beneath is drawn, only readied, and a press that
+// begins goes nowhere.
 TEST_F(Frames, AnOpaqueVeilHidesTheSceneAndTakesNoPresses) {
     const Camera& camera = Root().AddChild("eye").Add<Camera>(Vec2{10, 10}, std::initializer_list<Layer>{Layer::World});
     Node& thing = Root().AddChild("thing");
@@ -151,7 +152,7 @@ TEST_F(Frames, AnOpaqueVeilHidesTheSceneAndTakesNoPresses) {
     journal.clear();
     world.Step(true);
     press();
-    EXPECT_THAT(journal, testing::Not(testing::Contains("draw")));
+    EXPECT_THAT(journal, ElementsAreArray({"prepare"}));
     EXPECT_EQ(presses, 0);
     const Image frame = CurrentRenderer().ReadPixels();
     EXPECT_THAT(std::vector(frame.pixels.begin(), frame.pixels.begin() + 3), ElementsAreArray({0x20, 0x40, 0x80}));

@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBandBytes = std::size_t{2} << 20;
 
     std::string Path() const { return CurrentFiles().BakedPath("atlases/" + m_File); }
     bool IsUploaded() const { return m_Texture && !m_Decoded; }

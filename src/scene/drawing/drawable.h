@@ -22,6 +22,9 @@ public:
 
     // The canvas comes set to this node's space and to this drawable's colour and blend.
     virtual void Draw(Canvas& canvas) const = 0;
+    // In place of drawing while the screen is veiled: what is slow to make is readied, so that the first frame to
+    // show it is quick. Nothing is drawn, and no picture need be at hand.
+    virtual void Prepare(const Canvas& /*canvas*/) const {}
 
 protected:
     Drawable() : Component(Role::Drawable) {}

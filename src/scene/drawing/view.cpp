@@ -80,18 +80,22 @@ std::vector<Placement> PlaceOnScreen(const Node& root, Role role) {
 }
 
 void DrawTree(const Node& root, Renderer& renderer, Color veil, const Sprite* paint) {
-    if (veil.a >= 1) {
-        renderer.BeginFrame(veil);
-        return;
-    }
-    renderer.BeginFrame(kBackground);
+    const bool veiled = veil.a >= 1;
+    renderer.BeginFrame(veiled ? veil : kBackground);
     for (const Placement& place : PlaceOnScreen(root, Role::Drawable)) {
         const auto& drawable = static_cast<const Drawable&>(*place.component);
         const Color tint = drawable.GetColor() * Color{1, 1, 1, place.alpha};
         if (tint.a > 0) {
             Canvas canvas(renderer, place.toScreen, place.clip, tint, drawable.GetBlend());
-            Guard("drawing", &drawable, [&] { drawable.Draw(canvas); });
+            if (veiled) {
+                Guard("preparing", &drawable, [&] { drawable.Prepare(canvas); });
+            } else {
+                Guard("drawing", &drawable, [&] { drawable.Draw(canvas); });
+            }
         }
+    }
+    if (veiled) {
+        return;
     }
     if (veil.a > 0 && paint) {
         const Vec2 size(renderer.Size());
