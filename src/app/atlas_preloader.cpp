@@ -1,7 +1,6 @@
 #include "app/atlas_preloader.h"
 
 #include "data/save/security_player_prefs.h"
-#include "editor/editor_session.h"
 #include "platform/current.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
@@ -20,15 +19,15 @@ namespace {
 // decoding takes twice a page's size for a moment, and the larger the page the more that counts.
 constexpr std::array kEverywhere{"fx", "meta", "theme", "icons", "characters", "goal", "hud", "services"};
 
-// A new player goes from the title straight into the first stage, and a test from the editor into its stage.
+// A new player goes from the title straight into the first stage.
 bool StageComesFirst() {
-    return EditorSession::Current->has_value() || SecurityPlayerPrefs::GetBool("GamePalyFirst", true);
+    return SecurityPlayerPrefs::GetBool("GamePalyFirst", true);
 }
 
 // Each screen's own, largest first.
 std::vector<std::string_view> OwnAtlases(GAMESTATE screen) {
     switch (screen) {
-    // The title borrows the sky of the stages.
+    // The title borrows the sky of the stages; its birds are its own.
     case GAMESTATE::Main:
         return StageComesFirst() ? std::vector<std::string_view>{"board", "backdrop"}
                                  : std::vector<std::string_view>{"map", "backdrop"};
@@ -65,7 +64,7 @@ void AtlasPreloader::LetGoOfTheRest() const {
     }
 }
 
-// A page at most is uploaded per call, so no frame takes more than one.
+// A band of one page at most is uploaded per call.
 bool AtlasPreloader::PreloadNext() {
     while (m_Next < m_Wanted.size() && PreloadAtlas(m_Wanted.at(m_Next))) {
         ++m_Next;
@@ -94,7 +93,9 @@ void AtlasPreloader::OnUpdate() {
     if (!waited || m_Veil > 0) {
         PreloadNext();
     }
-    if (!waited) {
+    // Not in a step that changed the screen before this saw it: the garage's pictures, just uploaded for it, would go.
+    const GAMESTATE screen = GameManager::Exists() ? GameManager::Instance().GetGameState() : GAMESTATE::Main;
+    if (!waited && m_Screen == screen) {
         LetGoOfTheRest();
     }
 }

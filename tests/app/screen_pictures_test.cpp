@@ -105,5 +105,22 @@ TEST(ScreenPictures, NoScreenOrDialogDrawsFromAnAtlasItDoesNotHold) {
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
+// A new player goes from the title into the first stage. Only the first frames draw pictures as they come, each page
+// once; the map's are never needed.
+TEST(ScreenPictures, ANewPlayerWaitsForNoPictureTwiceAndNeverForTheMap) {
+    Playtest game({.devices = {.frameSize = {180, 300}}});
+    // The logo, the title, and the stage that the title gives way to, all drawn.
+    for (int frame = 0; frame < 2000 && (!GameManager::Exists() || GameManager::Instance().loading); ++frame) {
+        Show(game, 1);
+    }
+    Show(game, 20);
+    ASSERT_EQ(GameManager::Instance().GetGameState(), GAMESTATE::ThreeMatch);
+    std::vector<std::string> pages = TakePagesDecodedOnTheSpot();
+    EXPECT_THAT(pages, testing::Not(testing::Contains(testing::StartsWith("map_"))));
+    std::ranges::sort(pages);
+    EXPECT_EQ(std::ranges::adjacent_find(pages), pages.end()) << "a page was decoded on the spot twice";
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace vessimor

@@ -20,8 +20,8 @@ void AddLandscape(Node& root) {
     AddDriftingCloud(root, "backdrop/cloud_1", {-220, 470}, 16, limit);
     AddDriftingCloud(root, "backdrop/cloud_2", {230, 90}, 10, limit);
     for (const Vec3 start : {Vec3{-260, 60, 0}, Vec3{-320, 96, 0}}) {
-        AddFlier(root, {"map/bird_up", "map/bird_down"}, 5, {start, start + Vec3{300, 50, 0}, start + Vec3{1600, 0, 0}},
-                 90);
+        AddFlier(root, {"title/bird_up", "title/bird_down"}, 5,
+                 {start, start + Vec3{300, 50, 0}, start + Vec3{1600, 0, 0}}, 90);
     }
 
     // Mirrored copies carry the land on in a wide window.

@@ -38,11 +38,7 @@ public:
             g_decodedOnTheSpot->push_back(m_File);
         }
         if (!m_Decoded) {
-            m_Decoded = m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path());
-        }
-        if (!m_Decoded) {
-            ReportFault("cannot read the atlas page {}", Path());
-            m_Decoded = Image::Blank({1, 1});
+            TakeDecoded(m_Decoding.valid() ? m_Decoding.get() : LoadPng(Path()));
         }
         if (m_Texture) {
             UploadRows(m_Decoded->size.y - m_Rows);
@@ -68,9 +64,9 @@ public:
             if (m_Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 return false;
             }
-            m_Decoded = m_Decoding.get();
+            TakeDecoded(m_Decoding.get());
         }
-        if (!m_Decoded || (!m_Texture && m_Decoded->pixels.size() <= kBandBytes)) {
+        if (!m_Texture && m_Decoded->pixels.size() <= kBandBytes) {
             GetTexture();
             return true;
         }
@@ -98,6 +94,14 @@ private:
 
     std::string Path() const { return CurrentFiles().BakedPath("atlases/" + m_File); }
     bool IsUploaded() const { return m_Texture && !m_Decoded; }
+
+    // A page that cannot be read is a fault, and draws nothing.
+    void TakeDecoded(std::optional<Image> image) {
+        if (!image) {
+            ReportFault("cannot read the atlas page {}", Path());
+        }
+        m_Decoded = image ? std::move(image) : Image::Blank({1, 1});
+    }
 
     void UploadRows(int rows) {
         const Image& whole = *m_Decoded;

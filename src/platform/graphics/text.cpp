@@ -143,7 +143,7 @@ public:
     void MarkUsed() { m_LastUsed = CurrentRenderer().FrameCount(); }
     int LastUsed() const { return m_LastUsed; }
 
-    // Finds room for a picture, which must be written before the frame is drawn.
+    // Finds room for a picture, which must be written before the frame is drawn. Writing counts as a use.
     std::optional<IVec2> TryPlace(IVec2 pixels, TextPicture& picture) {
         const IVec2 size = m_Texture->Size();
         const bool fitsInRow = m_Cursor.x + pixels.x <= size.x;
@@ -154,6 +154,7 @@ public:
         }
         m_Cursor = {end.x, corner.y};
         m_Bottom = std::max(m_Bottom, end.y);
+        MarkUsed();
         picture.texture = m_Texture.get();
         picture.uv = {Vec2(corner) / Vec2(size), Vec2(end) / Vec2(size)};
         return corner;
@@ -354,17 +355,18 @@ private:
         return {&m_Pages.back(), *corner};
     }
 
-    // Once as many pages are kept as may be, the least recently drawn from is wiped and used again, which costs far
-    // less than a new texture. A page drawn from in this frame must stay, however many that makes. A stale page has
-    // nothing still being painted for it, as all that a frame paints is written before it is drawn.
+    // Once as many pages are kept as may be, the least recently used is wiped and used again, which costs far less
+    // than a new texture. A page drawn from or written to in this frame must stay, however many that makes.
     Page& NextPage(IVec2 pixels) {
         const auto stalest = [this] {
             const auto oldest = std::ranges::min_element(m_Pages, {}, &Page::LastUsed);
             return oldest != m_Pages.end() && oldest->LastUsed() != CurrentRenderer().FrameCount() ? oldest
                                                                                                    : m_Pages.end();
         };
+        // Its pictures go, and any still being painted for it, which a frame begun without the last one drawn leaves.
         const auto forget = [this](std::list<Page>::iterator page) {
             std::erase_if(m_Pictures, [&](const auto& entry) { return entry.second.second.page == &*page; });
+            std::erase_if(m_Painting, [&](const Painting& painting) { return painting.page == &*page; });
         };
         for (auto page = stalest(); m_Pages.size() > kPagesKept && page != m_Pages.end(); page = stalest()) {
             forget(page);

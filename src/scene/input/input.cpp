@@ -77,7 +77,8 @@ PointerEvent Input::Describe(const Hit& hit, Vec2 pixelsMoved) const {
 
 void Input::Handle(const InputEvent& event) {
     using Type = InputEvent::Type;
-    // Under an opaque veil the player sees nothing to press, scroll or type into. What is let go of still counts.
+    // Under an opaque veil the player sees nothing to press, scroll or type into. What is let go of is let go, but
+    // clicks nothing.
     const bool veiled = World::Current().IsVeiled();
     if (veiled && (event.type == Type::PointerDown || event.type == Type::Wheel || event.type == Type::KeyDown ||
                    event.type == Type::Text)) {
@@ -94,7 +95,7 @@ void Input::Handle(const InputEvent& event) {
     case Type::PointerUp:
         if (event.secondary == m_Secondary) {
             Move(event.position);
-            Release(true);
+            Release(!veiled);
         }
         break;
     case Type::Wheel:
