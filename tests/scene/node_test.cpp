@@ -11,7 +11,6 @@ namespace vessimor {
 namespace {
 
 using testing::ElementsAre;
-using Journal = std::vector<std::string>;
 
 // Writes down each hook, and then does whatever the test has hung on it.
 class Probe : public Component {

@@ -14,7 +14,6 @@ namespace vessimor {
 namespace {
 
 using testing::ElementsAreArray;
-using Journal = std::vector<std::string>;
 
 // Takes a part in every phase of the step it was set up before, and writes down when each comes.
 class Witness : public Drawable {

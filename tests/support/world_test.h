@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vessimor {
+
+// What a test's probes write down as the world calls them, in order.
+using Journal = std::vector<std::string>;
 
 class WorldTest : public testing::Test {
 protected:
