@@ -53,39 +53,19 @@ private:
 // A software driver builds the code that draws from a texture the first time it meets each kind of draw: its blend, and
 // whether the texture's sides are powers of two. On a machine that has not cached that code yet, meeting a kind in the
 // middle of play costs a frame tens of milliseconds long, so the frames after the first draw one invisible pixel of
-// each kind, one kind a frame, while the logo shows.
-class WarmUp {
-public:
-    bool IsDone() const { return m_Next == std::size(kKinds); }
-
-    void DrawNext(BatchingRenderer& owner, SDL_Renderer* renderer) {
-        const Kind& kind = kKinds.at(m_Next++);
-        const SdlTexture texture(owner, renderer, kind.size);
-        SDL_SetTextureBlendMode(texture.Handle(), kind.blend);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Color clear{255, 255, 255, 0};
-        const std::array<SDL_Vertex, 3> corners{
-            {{{0, 0}, clear, {0, 0}}, {{2, 0}, clear, {1, 0}}, {{0, 2}, clear, {0, 1}}}};
-        SDL_RenderGeometry(renderer, texture.Handle(), corners.data(), static_cast<int>(corners.size()), nullptr, 0);
-        // The texture goes at once, so the pixel is drawn now, while it is there.
-        SDL_RenderFlush(renderer);
-    }
-
-private:
-    struct Kind {
-        IVec2 size;
-        SDL_BlendMode blend;
-    };
-    static constexpr std::array<Kind, 8> kKinds{{{{3, 3}, SDL_BLENDMODE_BLEND},
-                                                 {{2, 3}, SDL_BLENDMODE_BLEND},
-                                                 {{3, 2}, SDL_BLENDMODE_BLEND},
-                                                 {{2, 2}, SDL_BLENDMODE_BLEND},
-                                                 {{3, 3}, SDL_BLENDMODE_ADD},
-                                                 {{2, 3}, SDL_BLENDMODE_ADD},
-                                                 {{3, 2}, SDL_BLENDMODE_ADD},
-                                                 {{2, 2}, SDL_BLENDMODE_ADD}}};
-    std::size_t m_Next = 0;
+// each kind, one kind a frame, while the logo shows. A side of 2 is a power of two and one of 3 is not.
+struct DrawKind {
+    IVec2 size;
+    SDL_BlendMode blend;
 };
+constexpr auto kDrawKinds = std::to_array<DrawKind>({{{3, 3}, SDL_BLENDMODE_BLEND},
+                                                     {{2, 3}, SDL_BLENDMODE_BLEND},
+                                                     {{3, 2}, SDL_BLENDMODE_BLEND},
+                                                     {{2, 2}, SDL_BLENDMODE_BLEND},
+                                                     {{3, 3}, SDL_BLENDMODE_ADD},
+                                                     {{2, 3}, SDL_BLENDMODE_ADD},
+                                                     {{3, 2}, SDL_BLENDMODE_ADD},
+                                                     {{2, 2}, SDL_BLENDMODE_ADD}});
 
 class SdlRenderer final : public BatchingRenderer {
 public:
@@ -147,14 +127,25 @@ private:
     }
 
     void Present() override {
-        if (FrameCount() > 1 && !m_WarmUp.IsDone()) {
-            m_WarmUp.DrawNext(*this, Handle());
+        if (FrameCount() > 1 && m_WarmedKinds < kDrawKinds.size()) {
+            WarmUp(kDrawKinds.at(m_WarmedKinds++));
         }
         SDL_RenderPresent(Handle());
     }
 
+    // Destroying the texture draws the pixel first.
+    void WarmUp(const DrawKind& kind) {
+        const SdlTexture texture(*this, Handle(), kind.size);
+        SDL_SetTextureBlendMode(texture.Handle(), kind.blend);
+        SDL_RenderSetClipRect(Handle(), nullptr);
+        const SDL_Color unseen{255, 255, 255, 0};
+        const std::array<SDL_Vertex, 3> corners{
+            {{{0, 0}, unseen, {0, 0}}, {{2, 0}, unseen, {1, 0}}, {{0, 2}, unseen, {0, 1}}}};
+        SDL_RenderGeometry(Handle(), texture.Handle(), corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+    }
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
-    WarmUp m_WarmUp;
+    std::size_t m_WarmedKinds = 0;
     std::vector<SDL_Vertex> m_Vertices;
 };
 
