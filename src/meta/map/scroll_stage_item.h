@@ -34,7 +34,7 @@ public:
 
 private:
     void OnDestroy() override { Unbind(); }
-    void OnDisable() override { AllowTouches(); }
+    void OnDisable() override;
     void AllowTouches();
     void Unbind() const;
     void OnStageDataUpdated(unsigned flags, bool isQuietly);
