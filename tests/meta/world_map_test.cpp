@@ -8,10 +8,7 @@ namespace vessimor {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
-using testing::Gt;
 using testing::IsEmpty;
-using testing::Lt;
 
 using WorldMap = GameTest;
 
@@ -56,46 +53,6 @@ TEST_F(WorldMap, AStarRevealBlocksTouchesOnlyWhileItRuns) {
     EXPECT_TRUE(GameManager::Instance().m_isTouch) << "a reveal that is cut short lets go of the touches";
     button.AquiredStarSetting(1);
     EXPECT_EQ(shownStars(), 3);
-}
-
-TEST_F(WorldMap, NewStarsSpringUpOnceTheMapShows) {
-    LaunchOnMap(3);
-    // The veil is held by hand here, in place of the pictures that a window waits for.
-    game->GetWorld().Root().Find("AtlasPreloader")->SetActive(false);
-    const auto starScales = [](const ScrollStageItem& button) {
-        std::vector<float> scales;
-        for (const Node* star : button.GetNode().Find("Stars")->Children()) {
-            if (star->Name() == "Star" && star->IsActive()) {
-                scales.push_back(star->Scale().x);
-            }
-        }
-        return scales;
-    };
-    auto& button = Map().GetNode().Find("stage_4")->Get<ScrollStageItem>();
-    button.AquiredStarSetting(1);
-    game->Wait(1);
-    game->GetWorld().SetVeil(Rgb(0x1B1240), nullptr);
-    button.AquiredStarSetting(3);
-    game->Wait(2);
-    EXPECT_THAT(starScales(button), ElementsAre(1, 0, 0)) << "under the veil the new stars wait, unseen";
-    EXPECT_FALSE(GameManager::Instance().m_isTouch);
-
-    game->GetWorld().SetVeil(Color{0}, nullptr);
-    game->Wait(0.45F);
-    EXPECT_THAT(starScales(button), ElementsAre(1, Gt(0.5F), Lt(0.5F)));
-    game->Wait(1);
-    EXPECT_THAT(starScales(button), ElementsAre(1, 1, 1));
-    EXPECT_TRUE(GameManager::Instance().m_isTouch);
-
-    // Left while they wait, they are whole when the map comes back.
-    auto& next = Map().GetNode().Find("stage_5")->Get<ScrollStageItem>();
-    game->GetWorld().SetVeil(Rgb(0x1B1240), nullptr);
-    next.AquiredStarSetting(2);
-    ASSERT_THAT(starScales(next), ElementsAre(0, 0));
-    next.GetNode().SetActive(false);
-    next.GetNode().SetActive(true);
-    EXPECT_THAT(starScales(next), ElementsAre(1, 1));
-    EXPECT_TRUE(GameManager::Instance().m_isTouch);
 }
 
 TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {

@@ -4,8 +4,6 @@
 #include "meta/map/stage_item_manager.h"
 #include "platform/log.h"
 #include "presentation/sound/sound_manager.h"
-#include "scene/animation/tween.h"
-#include "scene/world.h"
 #include "shell/game_manager.h"
 #include "shell/localized.h"
 #include "shell/popup/ornaments.h"
@@ -148,31 +146,15 @@ void ScrollStageItem::AquiredStarSetting(int count) {
     }
 }
 
-// A reveal cut short lets go of the touches and leaves its stars whole.
-void ScrollStageItem::OnDisable() {
-    AllowTouches();
-    for (const Ref<Node>& shown : star) {
-        if (Node* node = shown.Get()) {
-            KillTweens(*node);
-            node->SetScale(1);
-        }
-    }
-}
-
 void ScrollStageItem::AllowTouches() {
     if (std::exchange(m_BlocksTouches, false) && GameManager::Exists()) {
         GameManager::Instance().m_isTouch = true;
     }
 }
 
-// The stars are there already; this only lets the new ones spring up in turn. Back from a stage, the map may still be
-// veiled while its pictures come in, and the new stars wait for it to show.
+// The stars are there already; this only lets the new ones spring up in turn.
 Routine ScrollStageItem::StarDisplay(int from) {
     const int count = acquiredStar;
-    for (int index = from; index < count; ++index) {
-        star.at(index)->SetScale(0);
-    }
-    co_await Until([] { return !World::Current().IsVeiled(); });
     for (int index = from; index < count; ++index) {
         PopIn(*star.at(index), static_cast<float>(index - from + 1) * kBetweenStars);
     }

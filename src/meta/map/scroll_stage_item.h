@@ -34,7 +34,7 @@ public:
 
 private:
     void OnDestroy() override { Unbind(); }
-    void OnDisable() override;
+    void OnDisable() override { AllowTouches(); }
     void AllowTouches();
     void Unbind() const;
     void OnStageDataUpdated(unsigned flags, bool isQuietly);
