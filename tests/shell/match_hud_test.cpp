@@ -1,7 +1,12 @@
 #include "engine/board/board.h"
 #include "platform/graphics/sprite.h"
 #include "shell/hud/goal_item.h"
+#include "shell/hud/ui_three_match.h"
+#include "shell/popup/message_pops.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/stage/mission_pop.h"
 #include "support/game_test.h"
+#include "ui/ui_label.h"
 
 namespace vessimor {
 namespace {
@@ -87,6 +92,26 @@ TEST_F(MatchScreen, OnlyAWatchedVideoAddsThreeMoves) {
     EXPECT_THAT(Open(), IsEmpty());
     EXPECT_EQ(Match().m_CSD.limit_Move, moves + 3);
     EXPECT_THAT(VisibleTexts(), Contains(std::to_string(moves + 3)));
+}
+
+TEST_F(MatchScreen, TheGoalBandResetsTheMovesAndLeavesOnBackTakingANoticeWithIt) {
+    Start(31);
+    const auto movesColour = [] {
+        return UI_ThreeMatch::Instance().GetNode().Find("MoveLabel")->Get<UILabel>().Style().color;
+    };
+    ASSERT_EQ(movesColour(), kWhite);
+    UI_ThreeMatch::Instance().MoveWarning();
+    ASSERT_NE(movesColour(), kWhite);
+    Popup_Manager& popups = Popup_Manager::Instance();
+    popups.Get<MissionPop>(Popup::Mission).MissioninfoSetting(*GameManager::Instance().LoadStage(1), "");
+    EXPECT_EQ(movesColour(), kWhite) << "the band's opening resets a warning left from before";
+
+    NoticePop::Show("A notice");
+    ASSERT_EQ(Open(), (Dialogs{Popup::Mission, Popup::Notice}));
+    popups.Get<MissionPop>(Popup::Mission).BackButtonClick();
+    EXPECT_FALSE(popups.NodeOf(Popup::Mission).Find("extra_moves")->IsActive());
+    Play({"wait 2"});
+    EXPECT_THAT(Open(), IsEmpty());
 }
 
 } // namespace

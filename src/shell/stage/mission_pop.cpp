@@ -9,9 +9,12 @@
 #include "services/ads/ad_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/characters.h"
+#include "shell/hud/ui_three_match.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
+#include "shell/popup/popup_manager.h"
 #include "shell/stage/goal_row.h"
+#include "ui/ui_button.h"
 
 #include <fmt/core.h>
 
@@ -67,11 +70,25 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
     missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
     missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);
     _AdObj->SetActive(true);
+    _AdObj->Get<UIButton>().SetInteractable(true);
+    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
+void MissionPop::BackButtonClick() {
+    if (!GetNode().Get<Banner_Pop>().IsMoving()) {
+        _AdObj->SetActive(false);
+    }
+    Click_MissionPop();
+}
+
+// Only once the band is fully down; a notice over it goes with it.
 void MissionPop::Click_MissionPop() const {
     if (auto& slide = GetNode().Get<Banner_Pop>(); !slide.IsMoving()) {
+        _AdObj->Get<UIButton>().SetInteractable(false);
         slide.MoveToBottom();
+        if (Popup_Manager& popups = Popup_Manager::Instance(); popups.IsOpen(Popup::Notice)) {
+            popups.Popup_Pop(popups.NodeOf(Popup::Notice));
+        }
     }
 }
 
@@ -101,6 +118,7 @@ void MissionPop::AddMoves() const {
 void MissionPop::Mission_Pop() const {
     GetNode().Get<Banner_Pop>().Popup_pop();
     MatchManager::Instance().TutorialCheck();
+    UI_ThreeMatch::Instance().StartUI_Animation();
 }
 
 } // namespace vessimor

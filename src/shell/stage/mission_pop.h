@@ -16,7 +16,7 @@ public:
     void Build();
     // Without a name, either character comes.
     void MissioninfoSetting(const Stage& stage, std::string_view characterName);
-    void BackButtonClick() override { Click_MissionPop(); }
+    void BackButtonClick() override;
 
     void Click_MissionPop() const;
     void Click_MoveAdd_AD();
