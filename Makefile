@@ -37,8 +37,9 @@ test-sanitized: build-sanitized/build.ninja
 
 bench: build/build.ninja
 	@cmake --build build -j $(JOBS) --target all bench
-	ALSOFT_DRIVERS=null SDL_RENDER_VSYNC=0 \
-		xvfb-run --auto-servernum --server-args='-screen 0 1600x1600x24' build/bench
+	@status=0; ALSOFT_DRIVERS=null SDL_RENDER_VSYNC=0 \
+		xvfb-run --auto-servernum --server-args='-screen 0 1600x1600x24' build/bench || status=1; \
+	tools/scripts/time-clean-build || status=1; exit $$status
 
 # Every job runs, each timed; the target fails afterwards if any of them did.
 soak: all

@@ -247,6 +247,17 @@ double PeakMemoryAboveAnEmptyWindow() {
     return PeakMebibytes() - empty;
 }
 
+// In real time: from before the window opens until its first frame is shown.
+double SecondsToFirstFrame() {
+    const ScratchHome home;
+    std::optional<Playtest> run;
+    return WallMilliseconds([&] {
+               run.emplace(Veteran(home.InWindow()));
+               ShowFrame();
+           }) /
+           1000;
+}
+
 // In real time, as the window's loop plays it: from before the window opens until the map is drawn and takes presses.
 double SecondsToPlayable() {
     const ScratchHome home;
@@ -283,6 +294,7 @@ double PercentOfACoreWhileMinimised() {
     return 100 * CpuSeconds([&] { RunInWindow(world, *devices.GetWindow()); }) / static_cast<double>(kAway.count());
 }
 
+const Measure kFirstFrame("start: first frame in a window", "s", AtMost(0.5), SecondsToFirstFrame);
 const Measure kPlayable("start: playable on the map", "s", AtMost(2), SecondsToPlayable);
 const Measure kMinimised("processor use while minimised", "%", AtMost(1), PercentOfACoreWhileMinimised);
 const Measure kStep("heaviest cascade: a step, 99th percentile", "ms", AtMost(1), HeaviestSteps);

@@ -14,13 +14,6 @@ void DrawFrame(Playtest& game) {
     CurrentRenderer().EndFrame();
 }
 
-double SecondsToFirstFrame() {
-    return CpuSeconds([] {
-        Playtest game;
-        DrawFrame(game);
-    });
-}
-
 double MostBatchesInAStage() {
     Playtest game({.preferences = {{"GamePalyFirst", "False"}, {"CurrentStage", "150"}}});
     for (const char* command : {"stage 30", "settle", "tap start", "settle"}) {
@@ -35,7 +28,6 @@ double MostBatchesInAStage() {
     return most;
 }
 
-const Measure kFirstFrame("start: first frame, drawn in software", "s", AtMost(0.5), SecondsToFirstFrame);
 const Measure kBatches("match screen: a frame of stage 30", "batches", AtMost(30), MostBatchesInAStage);
 
 } // namespace

@@ -257,10 +257,14 @@ void PlayWholeGame(Sitting& sitting) {
                early.heap, kFirstMeasuredStage, late.heap, early.resident, late.resident);
 
     ExpectTheGameGoesOn(player, sitting);
-    if (late.heap > early.heap * (1 + kMostGrowth)) {
-        throw std::runtime_error(fmt::format("the heap grew by {:.1f}% between stage {} and the last",
-                                             (late.heap / early.heap - 1) * 100, kFirstMeasuredStage));
-    }
+    const auto holds = [](std::string_view what, double before, double after) {
+        if (after > before * (1 + kMostGrowth)) {
+            throw std::runtime_error(fmt::format("the {} grew by {:.1f}% between stage {} and the last", what,
+                                                 (after / before - 1) * 100, kFirstMeasuredStage));
+        }
+    };
+    holds("heap", early.heap, late.heap);
+    holds("resident size", early.resident, late.resident);
     fmt::print("after the last stage the map, the shop and replays still work, also after a restart\n");
 }
 
