@@ -30,6 +30,7 @@ namespace {
 using Milliseconds = std::vector<double>;
 
 constexpr int kCascades = 6;
+constexpr int kMostFramesToADialog = 3000;
 
 // A throwaway profile, which a run in a window needs so as to stay out of the player's.
 class ScratchHome {
@@ -179,11 +180,8 @@ void TellMemory(std::string_view when) {
 // each frame.
 Milliseconds TourOfOpenings(Playtest& game) {
     Milliseconds frames;
-    const auto watch = [&](std::string_view name, const std::function<void()>& open) {
-        frames.push_back(WallMilliseconds([&] {
-            open();
-            ShowFrame();
-        }));
+    // The frames after the one recorded last.
+    const auto watchOn = [&](std::string_view name) {
         const std::size_t first = frames.size() - 1;
         // A screen whose pictures are still being decoded is veiled; its own frames count from when it shows.
         while (World::Current().IsVeiled()) {
@@ -198,6 +196,30 @@ Milliseconds TourOfOpenings(Playtest& game) {
             TellMemory("  then");
         }
     };
+    const auto watch = [&](std::string_view name, const std::function<void()>& open) {
+        frames.push_back(WallMilliseconds([&] {
+            open();
+            ShowFrame();
+        }));
+        watchOn(name);
+    };
+    // The end of a stage, up to the dialog that it leads to and on; the dialogs on the way count too.
+    const auto awaitDialog = [&](std::string_view name, MatchState end, Popup dialog) {
+        Popup_Manager::Instance().Init();
+        frames.push_back(WallMilliseconds([&] {
+            MatchManager::Instance().SetMatchState(end);
+            ShowFrame();
+        }));
+        const std::size_t first = frames.size() - 1;
+        for (int wait = 0; wait < kMostFramesToADialog && !Popup_Manager::Instance().IsOpen(dialog); ++wait) {
+            frames.push_back(WallMilliseconds(ShowFrame));
+        }
+        if (Verbose()) {
+            fmt::print(stderr, "{:<12} {} frames, the longest {:.0f}\n", name, frames.size() - first,
+                       *std::max_element(frames.begin() + static_cast<std::ptrdiff_t>(first), frames.end()));
+        }
+        watchOn(name);
+    };
     WatchTheStart(game);
     TellMemory("after the start");
     for (const Popup dialog : {Popup::Option, Popup::Shop, Popup::Help, Popup::Calendar, Popup::Bank, Popup::FreeReward,
@@ -211,13 +233,25 @@ Milliseconds TourOfOpenings(Playtest& game) {
     Popup_Manager::Instance().Init();
     watch("garage", [&game] { game.Do("tap garage"); });
     watch("map", [] { UI_CarPort::MoveToWorldMap(); });
-    for (const int stage : {30, 140, 290}) {
+    Popup_Manager::Instance().Init();
+    watch("stage start", [&game] { game.Do("tap play"); });
+    const auto start = [&](int stage) {
         Popup_Manager::Instance().Init();
         watch(fmt::format("stage {}", stage), [stage] {
             GameManager::Instance().SetGameState(GAMESTATE::ThreeMatch);
             GameManager::Instance().GameStart(stage);
         });
-    }
+    };
+    // In a stage: its pause, a loss and its offer to go on, and a win and its result.
+    start(30);
+    Popup_Manager::Instance().Init();
+    watch("pause", [] { Popup_Manager::Instance().Popup_Push(Popup::Pause); });
+    awaitDialog("lost", MatchState::GameFail, Popup::Continue);
+    start(140);
+    MatchManager& match = MatchManager::Instance();
+    match.GameScore = static_cast<int>(match.m_CSD.scoreStar3);
+    awaitDialog("won", MatchState::GameClear, Popup::GameResult);
+    start(290);
     return frames;
 }
 
