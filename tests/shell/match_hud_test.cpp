@@ -94,6 +94,13 @@ TEST_F(MatchScreen, OnlyAWatchedVideoAddsThreeMoves) {
     EXPECT_THAT(VisibleTexts(), Contains(std::to_string(moves + 3)));
 }
 
+TEST_F(MatchScreen, PlayBeginsWithTheMovesLabelReset) {
+    Start(31);
+    UI_ThreeMatch::Instance().MoveWarning();
+    Begin();
+    EXPECT_EQ(UI_ThreeMatch::Instance().GetNode().Find("MoveLabel")->Get<UILabel>().Style().color, kWhite);
+}
+
 TEST_F(MatchScreen, TheGoalBandResetsTheMovesAndLeavesOnBackTakingANoticeWithIt) {
     Start(31);
     const auto movesColour = [] {

@@ -64,11 +64,17 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
 
     const std::vector<MissionInfo> goals = MissionManager::MissionCopy(stage);
     const bool byScore = stage.missionType == MissionType::Score && !goals.empty();
+    missionscore->SetText("");
+    missionmenu->MissionListSetting({});
     if (goals.empty()) {
         LogWarning("미션이 세팅되어 있지 않습니다.!");
+        return;
     }
-    missionscore->SetText(byScore ? Localized(kScoreGoalText, WithThousands(goals.front().count)) : "");
-    missionmenu->MissionListSetting(byScore ? std::vector<MissionInfo>() : goals);
+    if (byScore) {
+        missionscore->SetText(Localized(kScoreGoalText, WithThousands(goals.front().count)));
+    } else {
+        missionmenu->MissionListSetting(goals);
+    }
     _AdObj->SetActive(true);
     _AdObj->Get<UIButton>().SetInteractable(true);
     UI_ThreeMatch::Instance().StartUI_Animation();
@@ -111,7 +117,7 @@ void MissionPop::RestoreCharacter() {
 void MissionPop::AddMoves() const {
     _AdObj->SetActive(false);
     MissionManager::Instance().AD_MoveAddCnt(_ADMoveCount);
-    GetNode().Get<Banner_Pop>().MoveToBottom();
+    Click_MissionPop();
     FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, kAdLocation);
 }
 
