@@ -231,6 +231,28 @@ TEST_F(EditorTest, ACellKeepsOnlyWhatMayShareIt) {
     }
 }
 
+TEST_F(EditorTest, CakesAndJewelTreesClearCagesAndMarkersAndOnlyCakesKeepAFloor) {
+    struct Case {
+        const char* entry;
+        int anchor;
+        std::vector<PanelType> anchorLayers;
+        std::vector<PanelType> rightLayers;
+    };
+    const Case cases[] = {
+        {"Cake_A_3", 0, {Default_Full, Wafer_floor, Cake_A}, {Default_Full, Cake_B}},
+        {"JewelTree_A_1", 4, {Default_Full, JewelTree_A}, {Default_Full, JewelTree_B}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        Paint("Wafer_floor_1", {c.anchor});
+        Paint("Lolly_Cage_1", {c.anchor});
+        Paint("Warp_In", {c.anchor + 1});
+        Paint(c.entry, {c.anchor});
+        EXPECT_EQ(LayersAt(c.anchor), c.anchorLayers) << c.entry;
+        EXPECT_EQ(LayersAt(c.anchor + 1), c.rightLayers) << c.entry;
+    }
+}
+
 TEST_F(EditorTest, TheWheelClosesABeltIntoALoopAndErasedArrowsStayErased) {
     Open();
     Paint("ConveyerBelt", {0, 1, 10, 9});
