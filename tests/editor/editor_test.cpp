@@ -278,7 +278,7 @@ TEST_F(EditorTest, FlipAndTurnCarryRoutesStelesQuartersAndGravity) {
     EXPECT_THAT(LayersAt(73), ElementsAre(Default_Full, Wafer_floor, Cake_D));
     EXPECT_EQ(Record().panels[77].listinfo.back(), (PanelData{Stele, 4, 66}));
     EXPECT_EQ(RouteAt(46, ConveyerBelt).Dir_Out, RouteDir::Top);
-    EXPECT_THAT(Record().DropDirs[40], ElementsAre(DROP_DIR::D, DROP_DIR::R));
+    EXPECT_THAT(Record().DropDirs[40], ElementsAre(DROP_DIR::D, DROP_DIR::L));
     PressKey("O");
     EXPECT_EQ(Record(), start);
 
