@@ -20,6 +20,7 @@
 namespace vessimor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using enum PanelType;
@@ -290,6 +291,16 @@ TEST_F(EditorTest, FlipAndTurnCarryRoutesStelesQuartersAndGravity) {
         PressKey("P");
     }
     EXPECT_EQ(Saved(), start);
+}
+
+TEST_F(EditorTest, PlaySavesButDoesNotStartAStageWithoutMovesAndSaysWhy) {
+    Open();
+    for (const int moves : {0, -5}) {
+        Record().limit_Move = moves;
+        Play("tap play");
+        EXPECT_EQ(Saved().limit_Move, moves);
+        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr(fmt::format("cannot be played: its move limit is {}", moves))));
+    }
 }
 
 TEST_F(EditorTest, AnUnreadableFileIsReplacedOnlyWhenAskedTwice) {
