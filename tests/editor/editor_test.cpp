@@ -20,6 +20,7 @@
 namespace vessimor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using enum PanelType;
@@ -231,6 +232,28 @@ TEST_F(EditorTest, ACellKeepsOnlyWhatMayShareIt) {
     }
 }
 
+TEST_F(EditorTest, CakesAndJewelTreesClearCagesAndMarkersAndOnlyCakesKeepAFloor) {
+    struct Case {
+        const char* entry;
+        int anchor;
+        std::vector<PanelType> anchorLayers;
+        std::vector<PanelType> rightLayers;
+    };
+    const Case cases[] = {
+        {"Cake_A_3", 0, {Default_Full, Wafer_floor, Cake_A}, {Default_Full, Cake_B}},
+        {"JewelTree_A_1", 4, {Default_Full, JewelTree_A}, {Default_Full, JewelTree_B}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        Paint("Wafer_floor_1", {c.anchor});
+        Paint("Lolly_Cage_1", {c.anchor});
+        Paint("Warp_In", {c.anchor + 1});
+        Paint(c.entry, {c.anchor});
+        EXPECT_EQ(LayersAt(c.anchor), c.anchorLayers) << c.entry;
+        EXPECT_EQ(LayersAt(c.anchor + 1), c.rightLayers) << c.entry;
+    }
+}
+
 TEST_F(EditorTest, TheWheelClosesABeltIntoALoopAndErasedArrowsStayErased) {
     Open();
     Paint("ConveyerBelt", {0, 1, 10, 9});
@@ -256,7 +279,7 @@ TEST_F(EditorTest, FlipAndTurnCarryRoutesStelesQuartersAndGravity) {
     EXPECT_THAT(LayersAt(73), ElementsAre(Default_Full, Wafer_floor, Cake_D));
     EXPECT_EQ(Record().panels[77].listinfo.back(), (PanelData{Stele, 4, 66}));
     EXPECT_EQ(RouteAt(46, ConveyerBelt).Dir_Out, RouteDir::Top);
-    EXPECT_THAT(Record().DropDirs[40], ElementsAre(DROP_DIR::D, DROP_DIR::R));
+    EXPECT_THAT(Record().DropDirs[40], ElementsAre(DROP_DIR::D, DROP_DIR::L));
     PressKey("O");
     EXPECT_EQ(Record(), start);
 
@@ -268,6 +291,16 @@ TEST_F(EditorTest, FlipAndTurnCarryRoutesStelesQuartersAndGravity) {
         PressKey("P");
     }
     EXPECT_EQ(Saved(), start);
+}
+
+TEST_F(EditorTest, PlaySavesButDoesNotStartAStageWithoutMovesAndSaysWhy) {
+    Open();
+    for (const int moves : {0, -5}) {
+        Record().limit_Move = moves;
+        Play("tap play");
+        EXPECT_EQ(Saved().limit_Move, moves);
+        EXPECT_THAT(VisibleTexts(), Contains(HasSubstr(fmt::format("cannot be played: its move limit is {}", moves))));
+    }
 }
 
 TEST_F(EditorTest, AnUnreadableFileIsReplacedOnlyWhenAskedTwice) {

@@ -31,6 +31,8 @@ Stage OneMoveStage(int moves, int reds) {
 TEST_F(StagePlay, AnUnplayableStageIsRefusedAndChangesNothing) {
     void (*const damages[])(Stage&) = {
         [](Stage& stage) { stage.appearColor = {}; },
+        [](Stage& stage) { stage.limit_Move = 0; },
+        [](Stage& stage) { stage.limit_Move = -5; },
         [](Stage& stage) { stage.focus = {81}; },
         [](Stage& stage) { stage.isUseGravity = true; },
         [](Stage& stage) { stage.Mystery_SettingType = static_cast<MysterySettingType>(10); },
@@ -86,7 +88,8 @@ TEST_F(StagePlay, SkippingBonusTimeScoresAnEstimateThatThenStands) {
 
 TEST_F(StagePlay, EachContinueBringsFiveMovesAndMoreHelp) {
     for (int fails = 0; fails < 4; ++fails) {
-        Start(OneMoveStage(0, 999));
+        Start(OneMoveStage(1, 999));
+        Match().m_CSD.limit_Move = 0;
         MissionManager::Instance().m_FailType = FailType::Limit_Move;
         for (int i = 0; i <= fails; ++i) {
             Match().SetStep(StepType::Mission);

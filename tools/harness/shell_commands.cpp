@@ -6,6 +6,7 @@
 #include "harness/playtest.h"
 #include "meta/map/stage_item_manager.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 
@@ -36,7 +37,12 @@ void StartStage(Playtest& game, const Arguments& arguments) {
     const int stage = arguments.Integer(0);
     WaitUntilLoaded(game);
     std::optional<Stage> record = stage > 0 ? ReadStage(stage, arguments) : std::nullopt;
-    if (!record || WhyUnplayable(*record)) {
+    // The game checks the stages that it loads itself; one read from a file is checked here, and logged alike.
+    if (const std::optional<std::string> reason = record ? WhyUnplayable(*record) : std::nullopt) {
+        LogError("stage {} cannot be played: {}", stage, *reason);
+        record.reset();
+    }
+    if (!record) {
         throw std::runtime_error("stage " + arguments.Word(0) + " is refused");
     }
     // By way of the map, which takes up a clear that the result dialog has left pending.

@@ -91,7 +91,7 @@ void CellContent::MakeRoomFor(PanelType type) {
     } else if (IsCake(type)) {
         Empty({Upper, Top});
     } else if (FirstQuarterOf(type) == PanelType::JewelTree_A) {
-        Empty({Bottom, Floor});
+        Empty({Bottom, Floor, Upper, Top});
     }
     if (!Holds(PanelType::Default_Full)) {
         Slot(Default) = PanelData{kFullCell.m_PanelType, kFullCell.Defence};

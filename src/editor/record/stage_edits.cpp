@@ -27,7 +27,7 @@ struct Symmetry {
 constexpr Symmetry kFlip{[](int x, int y) { return CellIndex(x, kLast - y); },
                          {2, 3, 0, 1},
                          {RouteDir::Left, RouteDir::Bottom, RouteDir::Right, RouteDir::Top},
-                         {DROP_DIR::D, DROP_DIR::U, DROP_DIR::R, DROP_DIR::L},
+                         {DROP_DIR::D, DROP_DIR::U, DROP_DIR::L, DROP_DIR::R},
                          {1, 2, 3, 4, 5}};
 
 constexpr Symmetry kTurn{[](int x, int y) { return CellIndex(y, kLast - x); },

@@ -10,7 +10,7 @@ namespace vessimor {
 // A full board of random pieces in all six colours, with no goals.
 Stage MakeDefaultStage();
 
-// Top to bottom. It also exchanges feeding from the left and from the right.
+// Top to bottom, as in a mirror along the middle row: feeding from above becomes feeding from below.
 void FlipStage(Stage& stage);
 
 // A quarter turn anticlockwise.

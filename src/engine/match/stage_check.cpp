@@ -48,6 +48,10 @@ std::optional<std::string> WhyUnplayable(const Stage& stage) {
     if (std::ranges::count(stage.appearColor, true) == 0) {
         return "it has no colours";
     }
+    // The first check for a loss would end it before the player could move.
+    if (stage.limit_Move < 1) {
+        return fmt::format("its move limit is {}, and it needs at least one move", stage.limit_Move);
+    }
     if (!std::ranges::all_of(stage.focus, IsCell)) {
         return "a focus cell is off the board";
     }
