@@ -25,7 +25,8 @@ GoldBar& GoldBar::Build(Node& parent, Vec2 position) {
     UILabel& label = AddCounter(parent, "Gold", "theme/coin", position, 200);
     auto& bar = label.GetNode().Add<GoldBar>();
     bar.m_Label = label;
-    label.SetText(LabelText([&bar] { return WithThousands(std::max(0, PlayerData().MyGold - bar.addmoney)); }));
+    label.SetText(
+        LabelText([&bar] { return WithThousands(std::max(0, PlayerData().MyGold - bar.addmoney - bar.held)); }));
     return bar;
 }
 
@@ -40,6 +41,7 @@ int GoldBar::StepFor(int gain) {
 
 void GoldBar::AddMyGold(int gain, int step) {
     SoundManager::Instance().PlayEffect("coin");
+    held = std::max(0, held - gain);
     if (IsActiveAndEnabled()) {
         addmoney += gain;
         StopAllRoutines();
@@ -53,6 +55,11 @@ Routine GoldBar::moneyadd(int step) {
         addmoney = std::max(0, addmoney - step);
         co_await NextStep();
     }
+    Finish();
+}
+
+void GoldBar::OnDisable() {
+    held = 0;
     Finish();
 }
 

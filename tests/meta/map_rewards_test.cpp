@@ -140,6 +140,40 @@ TEST_F(MapRewards, TheMapsAndTheShopsFreeCoinShowTheWaitAndItsEnd) {
     EXPECT_EQ(look(map), std::pair(true, std::string("Free")));
 }
 
+// The wait is shown from the moment the video is paid for, not from the clock's next tick.
+TEST_F(MapRewards, EveryFreeCoinShowsTheWholeWaitAsSoonAsTheVideoIsPaid) {
+    struct Place {
+        const char* name;
+        int cleared;
+        int rung;
+        std::vector<std::string> open;
+        Popup dialog; // the button's dialog, none for the map's own
+    };
+    const std::vector<Place> places{
+        {"map, gold rung", 30, 0, {"wait 2"}, Popup::None},
+        {"map, item rung", 30, 3, {"wait 2"}, Popup::None},
+        {"shop", 30, 0, {"wait 2", "tap shop"}, Popup::Shop},
+        {"paid item dialog", 29, 0, {"tap play", "tap play", "tap start", "tap C_Item1"}, Popup::ItemBuy},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        Start(place.cleared,
+              {{"FreeRewardnowindex", std::to_string(place.rung)}, {"FreeCoinTime", "0"}, {"MyItem0", "0"}});
+        for (const std::string& command : place.open) {
+            Play({command});
+        }
+        Node& root = place.dialog == Popup::None ? *World::Current().Root().Find("WorldMap") : Dialog(place.dialog);
+        const UILabel& time = root.FindInChildren<FreeCoinMovie>()->GetNode().Find("Time")->Get<UILabel>();
+        Play({"tap freecoin", "wait 6"});
+        game->Do("tap sandbox_accept");
+        game->WaitUntil([] { return TimeManager::Instance().m_freecointime != 0; });
+        const std::string shown = time.Text();
+        ASSERT_THAT(shown, testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+        const int seconds = std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3));
+        EXPECT_NEAR(seconds, Tables().m_FreeRewardlist.at(place.rung).cooltime, 1);
+    }
+}
+
 TEST_F(MapRewards, TheLaddersCooldownOutlastsARestart) {
     Start(30, {{"FreeRewardnowindex", "1"}});
     Play({"wait 2"});

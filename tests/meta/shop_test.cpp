@@ -1,5 +1,6 @@
 #include "data/time/time_manager.h"
 #include "meta/economy.h"
+#include "meta/map/world_map_ui.h"
 #include "meta/rewards/free_coin.h"
 #include "meta/shop/bank_pop.h"
 #include "meta/shop/shop_pop.h"
@@ -48,6 +49,49 @@ TEST_F(Shop, TheShopsOwnFreeCoinPaysItsRungAndStartsTheWait) {
         EXPECT_EQ(Gained(), paid);
         EXPECT_TRUE(TimeManager::Instance().freecoinchk);
         EXPECT_THAT(VisibleTexts(), Contains("00:59"));
+    }
+}
+
+// Gold that the map pays while the shop is open is counted up in the shop's label too: on the map once the flying coin
+// lands, alongside the map's own label, and in a stage, where nothing flies, at once.
+TEST_F(Shop, GoldThatTheMapPaysIsCountedUpInTheShopsLabel) {
+    for (const bool inStage : {false, true}) {
+        SCOPED_TRACE(inStage ? "in a stage" : "on the map");
+        Start(29, {{"MyGold", "1000"}, {"FreeCoinTime", "0"}});
+        const FreeReward rung = Tables().m_FreeRewardlist.front();
+        ASSERT_EQ(rung.type, kGoldRung);
+        ASSERT_LT(rung.reward, 100) << "counted in steps of 20";
+        if (inStage) {
+            Play({"tap play", "tap play", "tap start", "dialog 2"});
+        } else {
+            Play({"wait 2", "tap shop"});
+        }
+        const auto shown = [](const Node& counter) { return NumberIn(counter.Find("Amount")->Get<UILabel>().Text()); };
+        const Node& shop = *Dialog(Popup::Shop).Find("Gold");
+        const Node& map = *WorldMapUI::Instance().GetNode().Find("Gold");
+        Play({"tap freecoin", "wait 6"});
+        game->Do("tap sandbox_accept");
+        std::vector<int> counted{shown(shop)};
+        int shopFrame = 0;
+        int mapFrame = 0;
+        for (int frame = 1; frame < 120; ++frame) {
+            game->Wait(1.0F / 60);
+            if (const int gold = shown(shop); gold != counted.back()) {
+                counted.push_back(gold);
+                shopFrame = shopFrame == 0 ? frame : shopFrame;
+            }
+            mapFrame = mapFrame == 0 && shown(map) != 1000 ? frame : mapFrame;
+        }
+        EXPECT_EQ(PlayerData().MyGold, 1000 + rung.reward);
+        std::vector<int> expected{1000};
+        for (int gold = 1020; gold < PlayerData().MyGold; gold += 20) {
+            expected.push_back(gold);
+        }
+        expected.push_back(PlayerData().MyGold);
+        EXPECT_EQ(counted, expected);
+        if (!inStage) {
+            EXPECT_NEAR(shopFrame, mapFrame, 1) << "the shop counts as the coin lands";
+        }
     }
 }
 

@@ -205,10 +205,13 @@ TEST_F(StageFlow, APaidContinueRisesInPriceAndIsPaidOnce) {
     EXPECT_EQ(Open().size(), 2);
     Play({"back"});
 
-    Popup_Manager::Instance().Get<GameContinuePop>(Popup::Continue).replayclick();
-    game->Settle();
+    MatchManager::Instance().GameScore = 1234;
+    Play({"tap retry"});
     EXPECT_EQ(Open(), Dialogs{Popup::Mission});
     EXPECT_EQ(MatchManager::Instance().GameScore, 0);
+    EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move,
+              GameManager::Instance().LoadStage(MatchManager::Instance().m_StageIndex)->limit_Move);
+    EXPECT_EQ(PlayerData().MyGold, gold);
 }
 
 TEST_F(StageFlow, BoostersAreBoughtChosenAndSpentOnlyByStarting) {

@@ -117,12 +117,15 @@ Routine TimeManager::Co_TimeCheck() {
             OnMissionTime.Raise(RefreshTimer(m_missionremaintime, TimerType::Mission).value_or(""));
         }
         if (freecoinchk) {
-            const std::string left = RefreshTimer(m_freecointime, TimerType::FreeCoin).value_or("");
-            OnFreeCoinTime.Raise(left);
-            FreeCoinTimeDisplay->Raise(left);
+            ShowFreeCoinTime(RefreshTimer(m_freecointime, TimerType::FreeCoin).value_or(""));
         }
         co_await Seconds(1);
     }
+}
+
+void TimeManager::ShowFreeCoinTime(const std::string& left) {
+    OnFreeCoinTime.Raise(left);
+    FreeCoinTimeDisplay->Raise(left);
 }
 
 void TimeManager::EndFreeCoinWait() {

@@ -46,6 +46,9 @@ public:
     // The time left. Once there is none, ends that count-down and gives nothing.
     std::optional<std::string> RefreshTimer(std::int64_t deadline, TimerType type);
 
+    // Writes the free coin's time left on every free-coin button, as each tick does.
+    void ShowFreeCoinTime(const std::string& left);
+
     // For the map and the shop. Each tick of a running count-down brings its text, which is empty at the end.
     Event<std::string> OnMissionTime;
     Event<std::string> OnFreeCoinTime;

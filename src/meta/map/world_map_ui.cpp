@@ -4,6 +4,7 @@
 #include "meta/gold_bar.h"
 #include "meta/map/stage_item_manager.h"
 #include "meta/rewards/free_coin.h"
+#include "meta/shop/shop_pop.h"
 #include "meta/title/ui_main.h"
 #include "platform/strings.h"
 #include "platform/time_scale.h"
@@ -27,6 +28,12 @@ constexpr float kCoinFlightSeconds = 0.7F;
 constexpr float kCountingScale = 1.3F;
 constexpr float kTallBottomInset = 70;
 
+// The shop over the map has a gold label of its own.
+const ShopPop* OpenShop() {
+    Popup_Manager& popups = Popup_Manager::Instance();
+    return popups.IsOpen(Popup::Shop) ? &popups.Get<ShopPop>(Popup::Shop) : nullptr;
+}
+
 } // namespace
 
 void WorldMapUI::WorldmapStart() const {
@@ -43,10 +50,16 @@ void WorldMapUI::WorldmapStart() const {
 
 void WorldMapUI::GoldSetting(int rewardmoney) {
     PlayerData().Add(PlayerData().MyGold, rewardmoney);
+    const ShopPop* shop = OpenShop();
     if (IsActiveAndEnabled()) {
         addmoney += rewardmoney;
+        if (shop != nullptr) {
+            shop->HoldGold(rewardmoney);
+        }
         m_CountUp.Stop();
         m_CountUp = StartRoutine(AddMyGold());
+    } else if (shop != nullptr) {
+        shop->AddMyGold(rewardmoney);
     }
 }
 
@@ -132,6 +145,9 @@ Routine WorldMapUI::AddMyGold() {
     co_await TweenMove(*dailyrewardgold, coin->Position(), kCoinFlightSeconds).SetEase(Ease::InBack).Play();
 
     dailyrewardgold->SetActive(false);
+    if (const ShopPop* shop = OpenShop()) {
+        shop->AddMyGold(addmoney);
+    }
     SoundManager::Instance().PlayEffect("coin");
     Pulse(*coin);
     MyGold->GetNode().SetScale(kCountingScale);

@@ -79,6 +79,8 @@ std::optional<FreeReward> ClaimFreeReward() {
         time.freecoinchk = true;
         time.m_freecointime = CurrentClock().Now().AddSeconds(reward->cooltime).Ticks();
         SecurityPlayerPrefs::SetLong("FreeCoinTime", time.m_freecointime);
+        // Now, not at the next tick: some buttons took the cooling look before the deadline was set.
+        time.ShowFreeCoinTime(TimeManager::MakeTimeFromSecond(std::max(0, reward->cooltime)));
     }
     return reward;
 }

@@ -25,6 +25,10 @@ void ShopPop::AddMyGold(int gain) const {
     m_nowgold->AddMyGold(gain, GoldBar::StepFor(gain));
 }
 
+void ShopPop::HoldGold(int gain) const {
+    m_nowgold->Hold(gain);
+}
+
 void ShopPop::saletimedisplay(const std::string& time) const {
     saletime->SetText(time);
 }

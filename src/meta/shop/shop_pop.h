@@ -17,8 +17,10 @@ public:
     void BackButtonClick() override { ExitClick(); }
     void ResetUI() override { GridSetting(); }
 
-    // Counts up gold that a purchase has just credited.
+    // Counts up gold that has just been credited, by a purchase or by the map.
     void AddMyGold(int gain) const;
+    // Leaves credited gold out of the label until AddMyGold counts it in.
+    void HoldGold(int gain) const;
     void ExitClick() const;
 
     void ShopPopSetting() const { GridSetting(); }

@@ -22,6 +22,7 @@ namespace vessimor {
 namespace {
 
 constexpr int kOutOfMovesText = 44;
+constexpr int kRetryText = 41;
 constexpr int kEndText = 45;
 constexpr int kSecondChanceText = 46;
 constexpr int kTimeBombText = 47;
@@ -80,8 +81,11 @@ void GameContinuePop::Build() {
     AddLabel(continueFree->Face(), "Free", Localized(kFreeText), GoldText(30), {130, 6}, 130);
     continueGold = addOffer("continue");
     continueGold_Price = AddCounter(continueGold->Face(), "Price", "theme/coin", {136, 5}, 150);
-    AddTextButton(view.body, "end", Localized(kEndText), Paint::Pink, {0, -262}, [this] { Click_EndGame(); },
-                  {260, 80});
+    // Giving up and starting afresh share the last row, so neither outweighs the offer above them.
+    AddTextButton(view.body, "end", Localized(kEndText), Paint::Pink, {-121, -262}, [this] { Click_EndGame(); },
+                  {228, 80});
+    AddIconTextButton(view.body, "retry", "theme/icon_retry", Localized(kRetryText), Paint::Blue, {121, -262},
+                      [this] { replayclick(); }, {228, 80});
     _NativeAD = NativeAD::Build(view.body);
 }
 
