@@ -53,7 +53,11 @@ std::optional<Stage> DataManager::LoadStage(int stage, const StageSource& source
             return LoadOrReport(stage, JFileMgr::File_Read_String(path));
         }
     } else if (std::optional<Stage> record = LoadStageFromBundle(stage, source.bundle)) {
-        return record;
+        const std::optional<std::string> reason = source.whyUnplayable ? source.whyUnplayable(*record) : std::nullopt;
+        if (!reason) {
+            return record;
+        }
+        LogLoadError(stage, fmt::format("the bundle's copy cannot be played: {}", *reason));
     }
     return LoadOrReport(stage, CurrentFiles().ReadResource(ResourcePath(std::to_string(stage))));
 }

@@ -22,6 +22,9 @@ struct StageSource {
 
     // The set that the editor writes to. With one, the bundle is not asked.
     std::optional<int> editorSet{};
+
+    // Why a stage cannot be played, or nothing. A bundled stage that it turns down gives way to the built-in one.
+    std::optional<std::string> (*whyUnplayable)(const Stage&) = nullptr;
 };
 
 class DataManager : public StagePacking, public ContentBundles {
