@@ -49,6 +49,8 @@ public:
     static std::optional<WorldData> LoadWorld();
     static std::optional<MysteryData> LoadMysteryData();
     static std::optional<S_TreeData> LoadSTreeData();
+    // The game cannot run with one of those three damaged. Throws a line for the player then.
+    static void CheckBuiltInRecords();
 
     [[nodiscard]] static bool SaveGame(const WorldData& world, int set);
     [[nodiscard]] static bool SaveGame_Mission(int stage, MissionType type);
