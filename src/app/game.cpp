@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/atlas_preloader.h"
+#include "data/data_manager.h"
 #include "data/save/security_player_prefs.h"
 #include "editor/editor_session.h"
 #include "editor/editor_view.h"
@@ -63,6 +64,7 @@ void BuildGameScene(Node& scene) {
 } // namespace
 
 void LaunchGame(World& world) {
+    DataManager::CheckBuiltInRecords();
     world.Root().AddChild("AtlasPreloader").Add<AtlasPreloader>();
     world.AddScene({kVideoScene, GoogleLogo::BuildScene});
     world.AddScene({kLogoScene, Splash::BuildScene});
@@ -71,6 +73,7 @@ void LaunchGame(World& world) {
 }
 
 void LaunchEditor(World& world, const EditorSession& session) {
+    DataManager::CheckBuiltInRecords();
     EditorSession::Current = session;
     Native_Brige::isEditor = true;
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);

@@ -28,6 +28,17 @@ int StageNumberOf(std::string_view assetName) {
     return ParseNumber<int>(file.substr(0, file.rfind('.'))).value_or(0);
 }
 
+template <class T>
+void CheckReadable(std::string_view name) {
+    const std::string path = ResourcePath(name);
+    try {
+        DataManager::LoadFromResource<T>(path);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{} is damaged ({}). Install the game again.",
+                                             CurrentFiles().ResourcePath(path), error.what()));
+    }
+}
+
 bool HasValidStamp(const Stage& record, int stage) {
     try {
         return SecurityStageData::CheckKey(std::to_string(stage), std::to_string(record._SRKey), record._SecurityKey);
@@ -53,7 +64,11 @@ std::optional<Stage> DataManager::LoadStage(int stage, const StageSource& source
             return LoadOrReport(stage, JFileMgr::File_Read_String(path));
         }
     } else if (std::optional<Stage> record = LoadStageFromBundle(stage, source.bundle)) {
-        return record;
+        const std::optional<std::string> reason = source.whyUnplayable ? source.whyUnplayable(*record) : std::nullopt;
+        if (!reason) {
+            return record;
+        }
+        LogLoadError(stage, fmt::format("the bundle's copy cannot be played: {}", *reason));
     }
     return LoadOrReport(stage, CurrentFiles().ReadResource(ResourcePath(std::to_string(stage))));
 }
@@ -116,6 +131,12 @@ std::optional<S_TreeData> DataManager::LoadSTreeData() {
         LogError("S_TreeData.txt 파일이 존재하지 않습니다. ({})", error.what());
         return std::nullopt;
     }
+}
+
+void DataManager::CheckBuiltInRecords() {
+    CheckReadable<WorldData>(kWorldFile);
+    CheckReadable<MysteryData>(kMysteryFile);
+    CheckReadable<S_TreeData>(kTreeFile);
 }
 
 bool DataManager::SaveGame(const WorldData& world, int set) {

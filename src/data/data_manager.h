@@ -22,6 +22,9 @@ struct StageSource {
 
     // The set that the editor writes to. With one, the bundle is not asked.
     std::optional<int> editorSet{};
+
+    // Why a stage cannot be played, or nothing. A bundled stage that it turns down gives way to the built-in one.
+    std::optional<std::string> (*whyUnplayable)(const Stage&) = nullptr;
 };
 
 class DataManager : public StagePacking, public ContentBundles {
@@ -46,6 +49,8 @@ public:
     static std::optional<WorldData> LoadWorld();
     static std::optional<MysteryData> LoadMysteryData();
     static std::optional<S_TreeData> LoadSTreeData();
+    // The game cannot run with one of those three damaged. Throws a line for the player then.
+    static void CheckBuiltInRecords();
 
     [[nodiscard]] static bool SaveGame(const WorldData& world, int set);
     [[nodiscard]] static bool SaveGame_Mission(int stage, MissionType type);

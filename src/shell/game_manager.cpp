@@ -62,8 +62,8 @@ UI_Base& GameManager::RootOf(GAMESTATE state) const {
 
 std::optional<Stage> GameManager::LoadStage(int stage) const {
     const std::optional<EditorSession>& editor = *EditorSession::Current;
-    std::optional<Stage> record =
-        DataManager::LoadStage(stage, {_StageBundle.get(), editor ? std::optional(editor->set) : std::nullopt});
+    std::optional<Stage> record = DataManager::LoadStage(
+        stage, {_StageBundle.get(), editor ? std::optional(editor->set) : std::nullopt, WhyUnplayable});
     if (const std::optional<std::string> reason = record ? WhyUnplayable(*record) : std::nullopt) {
         LogError("stage {} cannot be played: {}", stage, *reason);
         return std::nullopt;

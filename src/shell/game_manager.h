@@ -44,7 +44,8 @@ public:
         m_StageStart = StartRoutine(Co_GameStart(stage, std::move(record)));
     }
     bool IsStartingStage() const { return m_StageStart.IsRunning(); }
-    // From the downloaded bundle or else the built-in stages; nothing when it is unreadable or cannot be played.
+    // From the downloaded bundle, unless its copy is unreadable or cannot be played, or else the built-in stages;
+    // nothing when the one it comes to is unreadable or cannot be played.
     std::optional<Stage> LoadStage(int stage) const;
     void SetStageBundle(std::shared_ptr<const Bundle> bundle) { _StageBundle = std::move(bundle); }
 
