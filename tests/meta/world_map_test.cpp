@@ -55,6 +55,22 @@ TEST_F(WorldMap, AStarRevealBlocksTouchesOnlyWhileItRuns) {
     EXPECT_EQ(shownStars(), 3);
 }
 
+TEST_F(WorldMap, AButtonsFirstBindingLeavesTheFrontierUnlit) {
+    LaunchOnMap(3);
+    const auto isLit = [](const Node& button) { return button.Find("Halo")->IsActive(); };
+    EXPECT_TRUE(isLit(*Map().GetNode().Find("stage_4"))) << "the open map lights the frontier";
+    EXPECT_FALSE(isLit(*Map().GetNode().Find("stage_3")));
+
+    auto& button = ScrollStageItem::Build(Map().GetNode().AddChild("Spare"), {0, 0});
+    const auto frontier = std::make_shared<ScrollStageItemData>(Map().TotalnowStage);
+    button.Initialize(frontier);
+    EXPECT_FALSE(isLit(button.GetNode()));
+    button.Initialize(frontier);
+    EXPECT_TRUE(isLit(button.GetNode()));
+    button.Initialize(std::make_shared<ScrollStageItemData>(Map().TotalnowStage - 1));
+    EXPECT_FALSE(isLit(button.GetNode()));
+}
+
 TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     LaunchOnMap(3, {{"MyGold", "1000"}});
     WorldMapUI::Instance().GoldSetting(99);

@@ -121,6 +121,30 @@ TEST_F(MatchScreen, TheGoalBandResetsTheMovesAndLeavesOnBackTakingANoticeWithIt)
     EXPECT_THAT(Open(), IsEmpty());
 }
 
+// The banner ad takes the bottom of the screen; the cheats must stand where a press reaches them.
+TEST_F(MatchScreen, TheCheatButtonsStandClearOfTheBannerAndWork) {
+    options.settingsFile = home.Write("cheats.toml", "[app]\ncheat_mode = true\n");
+    const auto startWithBanner = [this] {
+        Start(31);
+        Begin();
+        ASSERT_THAT(VisibleTexts(), Contains("Test ad"));
+        std::vector<std::string> names;
+        std::ranges::transform(ReachableButtons(), std::back_inserter(names), &ReachableButton::name);
+        EXPECT_THAT(names, testing::IsSupersetOf({"cheatClear", "cheat3starClear"}));
+    };
+
+    startWithBanner();
+    const int moves = Match().m_CSD.limit_Move;
+    Play({"tap cheatClear"});
+    EXPECT_GT(Match().GameScore, 0);
+    EXPECT_EQ(Match().m_CSD.limit_Move, moves);
+
+    startWithBanner();
+    Play({"tap cheat3starClear"});
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
+    EXPECT_GE(Match().GameScore, static_cast<int>(Match().m_CSD.scoreStar3));
+}
+
 } // namespace
 
 } // namespace vessimor

@@ -11,6 +11,7 @@
 namespace vessimor {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -132,6 +133,47 @@ TEST_F(Tutorial, SkipTheBackKeyAndAnotherStageEachEndIt) {
         EXPECT_FALSE(Lessons().IsTutorial()) << command;
         EXPECT_THAT(Open(), Not(Contains(Popup::Pause)));
     }
+}
+
+// From the first page to the last, and while a page is on its way out, the key ends the whole lesson.
+TEST_F(Tutorial, TheBackKeyEndsTheWholeLessonFromAnyPage) {
+    struct Case {
+        int followed;      // pages done before the key
+        bool isNextTapped; // and the page shown is sliding away
+    };
+    LaunchOnMap(30);
+    for (const Case at : {Case{0, false}, Case{1, false}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(fmt::format("after {} pages{}", at.followed, at.isNextTapped ? " and Next" : ""));
+        Begin(1);
+        for (int page = 0; page < at.followed; ++page) {
+            ASSERT_NO_FATAL_FAILURE(FollowPage());
+        }
+        ASSERT_EQ(Lessons().CurrentInfo()->m_Page, at.followed);
+        if (at.isNextTapped) {
+            game->Do("tap tutorial_next");
+        }
+        Play({"back", "wait 2"});
+        EXPECT_FALSE(Lessons().IsTutorial());
+        EXPECT_THAT(Open(), IsEmpty());
+        EXPECT_THAT(Buttons(),
+                    AllOf(Contains("pause"), Not(Contains("tutorial_skip")), Not(Contains("tutorial_next"))));
+        Play({"back"});
+        EXPECT_EQ(Open(), Dialogs{Popup::Pause}) << "once the lesson is over the key pauses";
+    }
+}
+
+// While the swap that a page asked for is still moving the board, the key neither skips nor pauses.
+TEST_F(Tutorial, TheBackKeyWaitsForTheBoardToSettle) {
+    LaunchOnMap(30);
+    Begin(1);
+    const std::vector<int> swap = Lessons().CurrentInfo()->TouchCells();
+    game->Do(Swipe(swap.at(0), swap.at(1)));
+    game->Do("wait 0.1");
+    ASSERT_NE(MatchManager::Instance().m_StepType, StepType::Wait);
+    Play({"back"});
+    EXPECT_THAT(Open(), IsEmpty());
+    ASSERT_NE(Lessons().CurrentInfo(), nullptr);
+    EXPECT_EQ(Lessons().CurrentInfo()->m_Page, 1);
 }
 
 TEST_F(Tutorial, ASwapThatHasBecomeImpossibleGivesWayToNext) {

@@ -66,7 +66,9 @@ void ScrollStageItem::Initialize(std::shared_ptr<ScrollStageItemData> data) {
     StageTypeSprite->SetSprite(Data->MissionTypeSpriteName());
     StageBGSetting();
     StageStarSetting();
-    VisibleBG->SetActive(StageItemManager::Instance().TotalnowStage == Data->StageIndex());
+    // A button's first binding leaves the highlight off, even on the frontier: the list lights it, or a later binding.
+    const bool isFrontier = StageItemManager::Instance().TotalnowStage == Data->StageIndex();
+    VisibleBG->SetActive(std::exchange(m_WasBound, true) && isFrontier);
 }
 
 void ScrollStageItem::StageSelect() const {

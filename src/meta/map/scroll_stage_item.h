@@ -52,6 +52,7 @@ private:
     Ref<Node> StarBG;
     int acquiredStar = 0;         // as drawn
     bool m_BlocksTouches = false; // while stars are being revealed
+    bool m_WasBound = false;
 };
 
 class ScrollStageItemContainer : public Component {

@@ -30,10 +30,16 @@ constexpr int kOverlayDepth = 30;
 constexpr float kTopBarHeight = 222;
 constexpr float kBottomBarHeight = 140;
 constexpr float kBannerHeight = 70;
+// The editor's and the cheats' buttons have a strip of their own, between the lower bar and the banner.
+constexpr float kDeveloperRowHeight = 70;
 
 // On a screen this much taller than it is wide, the bars keep away from its rounded corners.
 constexpr float kTallScreen = 1.95F;
 constexpr float kTallScreenInset = 0.04F;
+
+bool HasDeveloperButtons() {
+    return *EditorSession::Current || GameManager::Instance().isCheatModeOn;
+}
 
 void FailNow() {
     if (MatchManager::Instance().IsWaitingForMove()) {
@@ -110,7 +116,7 @@ void UI_ThreeMatch::OnCreate() {
 }
 
 void UI_ThreeMatch::BuildDeveloperButtons() {
-    Node& row = _ThreeMatchBottomAnchor->GetNode().AddChild("EditorMode", {0, -kBannerHeight / 2}, -1);
+    Node& row = _ThreeMatchBottomAnchor->GetNode().AddChild("EditorMode", {0, -kDeveloperRowHeight / 2}, -1);
     row.Add<DrawGroup>().SetDepth(kOverlayDepth);
     const auto add = [&row](const char* name, const char* caption, Action action) {
         AddTextButton(row, name, caption, Paint::Grey, {0, 0}, std::move(action), {122, 60});
@@ -132,8 +138,8 @@ void UI_ThreeMatch::FitScreen() {
     const float inset = screen.y / screen.x > kTallScreen ? kTallScreenInset : 0;
     _ThreeMatchTopAnchor->SetRelativeOffset({0, -inset});
     _ThreeMatchBottomAnchor->SetRelativeOffset({0, inset});
-    const bool hasFooter = !PlayerData().AdsFreeChk || *EditorSession::Current || GameManager::Instance().isCheatModeOn;
-    _ThreeMatchBottomAnchor->SetOffset({0, hasFooter ? kBannerHeight : 0});
+    const float banner = PlayerData().AdsFreeChk ? 0 : kBannerHeight;
+    _ThreeMatchBottomAnchor->SetOffset({0, banner + (HasDeveloperButtons() ? kDeveloperRowHeight : 0)});
 }
 
 float UI_ThreeMatch::InBoardWorld(float canvasY) const {
