@@ -156,6 +156,28 @@ TEST_F(Obstacles, TheEighthHitOnACakeClearsTheBoardButNotAnotherCake) {
     EXPECT_EQ(Match().m_StepType, StepType::Clear);
 }
 
+TEST_F(Obstacles, ACakeThatHasLostAQuarterStillBlastsAtTheEighthHit) {
+    const struct {
+        const char* cake;
+        std::vector<IVec2> blows; // the last is the eighth hit
+    } cases[] = {
+        {"cakeA1 cakeB5 . / cakeC5 cakeD5 . / . . .", {{0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 1}}},
+        {"cakeA3 cakeB3 . / cakeC4 cakeD1 . / . . .", {{1, 1}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 1}}},
+    };
+    for (const auto& [cake, blows] : cases) {
+        SCOPED_TRACE(cake);
+        StartStill(cake);
+        for (std::size_t blow = 0; blow + 1 < blows.size(); ++blow) {
+            Hammer(blows[blow].x, blows[blow].y);
+        }
+        EXPECT_EQ(Panel::CountOf(PanelType::Cake_A) + Panel::CountOf(PanelType::Cake_B) +
+                      Panel::CountOf(PanelType::Cake_C) + Panel::CountOf(PanelType::Cake_D),
+                  3);
+        Hammer(blows.back().x, blows.back().y);
+        ExpectBoard("_ _ _ / _ _ _ / _ _ _");
+    }
+}
+
 TEST_F(Obstacles, APartialCakeNeverBlasts) {
     StartStill("cakeB9 cakeA9 .");
     for (int blow = 0; blow < 16; ++blow) {
