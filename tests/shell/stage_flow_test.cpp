@@ -214,7 +214,7 @@ TEST_F(StageFlow, APaidContinueRisesInPriceAndIsPaidOnce) {
     EXPECT_EQ(MatchManager::Instance().GameScore, 0);
 }
 
-// Two time bombs in the first cells that hold plain pieces; the move given is made somewhere else.
+// Two time bombs take the place of the first plain pieces, and any move is made.
 TEST_F(StageFlow, AContinueAfterATimeBombRunsOutGivesEveryBombFiveMore) {
     const char* const bombText = "A time bomb ran out! Play on with 5 more on every bomb?";
     const char* const movesText = "Out of moves! Play on with 5 more?";
@@ -242,8 +242,8 @@ TEST_F(StageFlow, AContinueAfterATimeBombRunsOutGivesEveryBombFiveMore) {
                              [](const Ref<Board>& cell) { return cell->Holds(ItemType::Normal); });
         std::vector<std::pair<Ref<Item>, int>> bombs; // and the life of the pooled piece
         for (std::size_t i = 0; i < test.counts.size(); ++i) {
-            Item* bomb = cells.at(i)->GenItem(ItemType::TimeBomb, ColorType::Rnd,
-                                              {.value = test.counts.at(i), .copy = true});
+            Item* bomb =
+                cells.at(i)->GenItem(ItemType::TimeBomb, ColorType::Rnd, {.value = test.counts.at(i), .copy = true});
             bombs.emplace_back(bomb, bomb->Serial());
         }
         match.m_CSD.limit_Move = test.moves;

@@ -112,8 +112,8 @@ void Board::ShowDefaultPanel(const Panel* leaving) {
     }
     const bool isHidden = m_LizardArrive || GetSpecialPanel(PanelType::LizardLoad) != nullptr ||
                           std::ranges::any_of(m_ListPanel, [&](const Ref<Panel>& layer) {
-                              return layer != leaving && std::ranges::find(HideDefaultPanel, layer->m_PanelType) !=
-                                                             HideDefaultPanel.end();
+                              return layer != leaving &&
+                                     std::ranges::find(HideDefaultPanel, layer->m_PanelType) != HideDefaultPanel.end();
                           });
     m_DefaultPanel->SetVisible(!isHidden);
 }
