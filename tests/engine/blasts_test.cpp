@@ -104,13 +104,28 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(EnumName(test.goal));
-        StartAround(test.dragged, test.onto, {test.goal});
+        std::vector<MissionKind> goals = {test.goal};
+        if (test.goal != MissionKind::Rainbow) {
+            goals.push_back(MissionKind::Rainbow);
+        }
+        StartAround(test.dragged, test.onto, goals);
         Swap({3, 4}, {4, 4});
         RunCascade();
         ExpectEmptied(test.reach);
         EXPECT_EQ(MissionManager::Instance().GetMissionLeftCnt(test.goal), 4);
+        // Whatever its partner, a pair with a rainbow counts one rainbow.
+        const bool hasRainbow = test.dragged == std::string_view("@") || test.onto == std::string_view("@");
+        EXPECT_EQ(MissionManager::Instance().GetMissionLeftCnt(MissionKind::Rainbow), hasRainbow ? 4 : 5);
         EXPECT_EQ(Item::CountOf(ItemType::Rainbow), 0);
     }
+}
+
+TEST_F(Blasts, TwoRainbowsHitTheDraggedOnesCellButNotThePartners) {
+    StartAround("@+wafer1", "@+wafer1");
+    Swap({3, 4}, {4, 4});
+    RunCascade();
+    EXPECT_EQ(Cell(3, 4).GetPanel(PanelType::Wafer_floor), nullptr);
+    EXPECT_NE(Cell(4, 4).GetPanel(PanelType::Wafer_floor), nullptr);
 }
 
 TEST_F(Blasts, AButterflyGoesForTheGoalWithWhatItCarries) {

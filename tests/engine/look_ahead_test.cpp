@@ -69,5 +69,15 @@ TEST(StageCounts, LayersCountByTheirHitsAndASteleOnce) {
     EXPECT_EQ(GetAllPanelTypeCnt(stage).at(PanelType::Wafer_floor), 3);
 }
 
+TEST(StageCounts, AnIceCreamGoalAddsOnlyTheDefencesAboveNothing) {
+    Stage stage = DrawStage("cream2 . . cream1");
+    stage.panels[1].listinfo.push_back({PanelType::IceCream_Block, 0});
+    stage.panels[2].listinfo.push_back({PanelType::IceCream_Block, -1});
+    stage.isIceCreamMission = true;
+    stage.missionInfo = {{MissionType::IceCream, MissionKind::IceCream, 9}};
+    RecountGoals(stage);
+    EXPECT_EQ(stage.missionInfo.at(0).count, 3);
+}
+
 } // namespace
 } // namespace vessimor

@@ -1,6 +1,7 @@
 #include "pieces/piece_fixture.h"
 
 #include "engine/items/item_manager.h"
+#include "scene/drawing/sprite_renderer.h"
 
 namespace vessimor {
 namespace {
@@ -156,6 +157,28 @@ TEST_F(Obstacles, TheEighthHitOnACakeClearsTheBoardButNotAnotherCake) {
     EXPECT_EQ(Match().m_StepType, StepType::Clear);
 }
 
+TEST_F(Obstacles, ACakeThatHasLostAQuarterStillBlastsAtTheEighthHit) {
+    const struct {
+        const char* cake;
+        std::vector<IVec2> blows; // the last is the eighth hit
+    } cases[] = {
+        {"cakeA1 cakeB5 . / cakeC5 cakeD5 . / . . .", {{0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 1}}},
+        {"cakeA3 cakeB3 . / cakeC4 cakeD1 . / . . .", {{1, 1}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 1}}},
+    };
+    for (const auto& [cake, blows] : cases) {
+        SCOPED_TRACE(cake);
+        StartStill(cake);
+        for (std::size_t blow = 0; blow + 1 < blows.size(); ++blow) {
+            Hammer(blows[blow].x, blows[blow].y);
+        }
+        EXPECT_EQ(Panel::CountOf(PanelType::Cake_A) + Panel::CountOf(PanelType::Cake_B) +
+                      Panel::CountOf(PanelType::Cake_C) + Panel::CountOf(PanelType::Cake_D),
+                  3);
+        Hammer(blows.back().x, blows.back().y);
+        ExpectBoard("_ _ _ / _ _ _ / _ _ _");
+    }
+}
+
 TEST_F(Obstacles, APartialCakeNeverBlasts) {
     StartStill("cakeB9 cakeA9 .");
     for (int blow = 0; blow < 16; ++blow) {
@@ -190,6 +213,28 @@ TEST_F(Obstacles, AJewelTreeScattersItsGiftsAtTheFourthHit) {
     }
     ExpectBoard("jewelA jewelA donut ~ donut / jewelA jewelA ~ donut ~");
     EXPECT_EQ(Item::CountOf(ItemType::Donut), 3);
+}
+
+TEST_F(Obstacles, TheTileIsHiddenUnderARoadAnExitAndTheLayersThatTheCellNames) {
+    Stage stage = DrawStage("r+wafer1 y+wafer1+ice1 . . .");
+    LayRoute(stage, PanelType::LizardLoad, {3, 4});
+    // Set by hand: the template names no layer.
+    for (const int x : {0, 1}) {
+        Cell(x, 0).HideDefaultPanel = {PanelType::Wafer_floor, PanelType::Ice_Cage};
+    }
+    StartStill(stage);
+    const auto shown = [this](int x) { return Cell(x, 0).m_DefaultPanel->Picture().IsEnabled(); };
+    EXPECT_FALSE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(3)) << "a road";
+    EXPECT_FALSE(shown(4)) << "the road's end and the exit";
+
+    Hammer(0, 0);
+    Hammer(1, 0);
+    ExpectBoard("_ y+wafer1 . .+lizard _");
+    EXPECT_TRUE(shown(0)) << "its last hiding layer has gone";
+    EXPECT_FALSE(shown(1));
 }
 
 TEST_F(Obstacles, ARingTakesOnlyAPlainPieceOfItsColour) {

@@ -20,20 +20,23 @@ using testing::IsEmpty;
 class StageFlow : public GameTest {
 protected:
     // Drags a finger over any two pieces that can be swapped.
-    void SwipeUntilADialogOpens() {
+    void Swipe() {
         const auto& camera = game->GetWorld().SceneRoot().Find("MatchCamera")->Get<Camera>();
         const auto pixelOf = [&camera](const Ref<Board>& cell) {
             return camera.WorldToScreen(Vec2(cell->GetNode().Position()));
         };
+        Cells cells = MatchManager::Instance().m_ListBoard;
+        DecorRandom().Shuffle(cells);
+        const auto cell = std::ranges::find_if(cells, [](const auto& each) { return !GetCanSwitching(*each).empty(); });
+        ASSERT_NE(cell, cells.end());
+        DragThrough({pixelOf(*cell), pixelOf(GetCanSwitching(**cell).front())});
+        game->Settle();
+    }
+
+    void SwipeUntilADialogOpens() {
         for (int swipes = 0; Open().empty(); ++swipes) {
             ASSERT_LT(swipes, 200);
-            Cells cells = MatchManager::Instance().m_ListBoard;
-            DecorRandom().Shuffle(cells);
-            const auto cell =
-                std::ranges::find_if(cells, [](const auto& each) { return !GetCanSwitching(*each).empty(); });
-            ASSERT_NE(cell, cells.end());
-            DragThrough({pixelOf(*cell), pixelOf(GetCanSwitching(**cell).front())});
-            game->Settle();
+            Swipe();
         }
     }
 
@@ -212,6 +215,63 @@ TEST_F(StageFlow, APaidContinueRisesInPriceAndIsPaidOnce) {
     EXPECT_EQ(MatchManager::Instance().m_CSD.limit_Move,
               GameManager::Instance().LoadStage(MatchManager::Instance().m_StageIndex)->limit_Move);
     EXPECT_EQ(PlayerData().MyGold, gold);
+}
+
+// Two time bombs take the place of the first plain pieces, and any move is made.
+TEST_F(StageFlow, AContinueAfterATimeBombRunsOutGivesEveryBombFiveMore) {
+    const char* const bombText = "A time bomb ran out! Play on with 5 more on every bomb?";
+    const char* const movesText = "Out of moves! Play on with 5 more?";
+    const struct {
+        int moves;
+        std::array<int, 2> counts;
+        const char* offer;
+        int movesAfter;
+        std::array<int, 2> countsAfter;
+        bool explodes; // only while moves are left
+    } cases[] = {
+        {8, {1, 8}, bombText, 7, {5, 12}, true},
+        {5, {1, 8}, bombText, 5, {5, 12}, true},
+        {1, {1, 8}, bombText, 5, {5, 12}, false},
+        // A continue for moves raises only the bombs that are low, to five.
+        {1, {4, 8}, movesText, 5, {5, 7}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.moves << " moves, " << test.offer);
+        LaunchOnMap(4);
+        StartFromMap();
+        MatchManager& match = MatchManager::Instance();
+        Cells cells;
+        std::ranges::copy_if(match.m_ListBoard, std::back_inserter(cells),
+                             [](const Ref<Board>& cell) { return cell->Holds(ItemType::Normal); });
+        std::vector<std::pair<Ref<Item>, int>> bombs; // and the life of the pooled piece
+        for (std::size_t i = 0; i < test.counts.size(); ++i) {
+            Item* bomb =
+                cells.at(i)->GenItem(ItemType::TimeBomb, ColorType::Rnd, {.value = test.counts.at(i), .copy = true});
+            bombs.emplace_back(bomb, bomb->Serial());
+        }
+        match.m_CSD.limit_Move = test.moves;
+        const int explosions = CurrentAudio().TimesPlayed("timebomb_explode");
+
+        SwipeUntilADialogOpens();
+        ASSERT_EQ(Open(), Dialogs{Popup::Continue});
+        EXPECT_EQ(match.m_CSD.limit_Move, test.moves - 1);
+        EXPECT_THAT(VisibleTexts(), Contains(test.offer));
+        EXPECT_EQ(CurrentAudio().TimesPlayed("timebomb_explode") - explosions, test.explodes ? 1 : 0);
+
+        Play({"tap continue"});
+        EXPECT_THAT(Open(), IsEmpty());
+        EXPECT_TRUE(match.IsWaitingForMove());
+        EXPECT_FALSE(MissionManager::Instance().IsTimeBombOver);
+        EXPECT_EQ(match.m_CSD.limit_Move, test.movesAfter);
+        for (std::size_t i = 0; i < bombs.size(); ++i) {
+            const auto& [bomb, life] = bombs[i];
+            ASSERT_TRUE(bomb->GetNode().IsActive() && bomb->Serial() == life) << "bomb " << i << " has burst";
+            EXPECT_EQ(bomb->m_Value, test.countsAfter.at(i));
+        }
+        Swipe();
+        EXPECT_THAT(Open(), IsEmpty()) << "play goes on";
+        EXPECT_EQ(match.m_CSD.limit_Move, test.movesAfter - 1);
+    }
 }
 
 TEST_F(StageFlow, BoostersAreBoughtChosenAndSpentOnlyByStarting) {

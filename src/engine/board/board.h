@@ -202,6 +202,10 @@ public:
     // While it holds any, the next pieces spawned are plain ones of these colours. The tutorial fills it.
     static inline PerRun<std::deque<ColorType>> List_Seed;
 
+    // The layers that hide the tile beneath them, as lizard roads and exits do. The template names none: every layer
+    // leaves the rim of the tile showing, and the scenery would show there instead.
+    std::vector<PanelType> HideDefaultPanel;
+
     int X = 0;
     int Y = 0;
     Ref<Item> m_Item;
@@ -241,6 +245,8 @@ private:
     void OnReleased() const;
 
     Panel* MakePanel(const PanelData& data, Vec3 position, float degrees = 0);
+    // Shows the tile unless something on the cell hides it; `leaving` is a layer on its way out.
+    void ShowDefaultPanel(const Panel* leaving = nullptr);
     Panel* SharedPanel(const PanelData& data) const;
     void GenSpecialPanel(const PanelData& data);
     Board* FindWarpPartner(PanelType type, int number) const;

@@ -215,6 +215,7 @@ void Board::EndPanelHit(Panel& panel, bool damaged, bool destroy) {
 Routine Board::Co_PanelBrustComplete(Ref<Panel> panel, bool destroy) {
     if (destroy) {
         panel->SetVisible(false);
+        ShowDefaultPanel(panel.Get());
     }
     const float restOfIt = panel->PanelDestoryTime - kPanelRecoverySeconds;
     co_await Seconds(kPanelRecoverySeconds);

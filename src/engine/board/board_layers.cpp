@@ -56,6 +56,7 @@ void Board::ClearRegistries() {
 void Board::AddPanel(const PanelData& data) {
     if (data.paneltype == PanelType::Default_Full) {
         m_DefaultPanel = MakePanel(data, {0, 0, DepthOf(data.paneltype)});
+        ShowDefaultPanel();
     } else if (IsSpecialPanel(data.paneltype)) {
         GenSpecialPanel(data);
     } else {
@@ -100,8 +101,21 @@ Panel* Board::GenPanel(const PanelData& data) {
         if (data.paneltype == PanelType::MagicColor) {
             m_ListMagicColorBoard->emplace_back(this);
         }
+        ShowDefaultPanel();
     }
     return panel;
+}
+
+void Board::ShowDefaultPanel(const Panel* leaving) {
+    if (!m_DefaultPanel) {
+        return;
+    }
+    const bool isHidden = m_LizardArrive || GetSpecialPanel(PanelType::LizardLoad) != nullptr ||
+                          std::ranges::any_of(m_ListPanel, [&](const Ref<Panel>& layer) {
+                              return layer != leaving &&
+                                     std::ranges::find(HideDefaultPanel, layer->m_PanelType) != HideDefaultPanel.end();
+                          });
+    m_DefaultPanel->SetVisible(!isHidden);
 }
 
 void Board::GenSpecialPanel(const PanelData& data) {
@@ -122,6 +136,7 @@ void Board::GenSpecialPanel(const PanelData& data) {
     }
     if (panel != nullptr) {
         m_SpecialPanels.emplace_back(panel);
+        ShowDefaultPanel();
     }
 
     if (type == PanelType::Warp_In) {
@@ -160,6 +175,7 @@ void Board::PanelDestroy(Panel& panel) {
         std::erase(*registry, &panel);
     }
     Pool().Restore(panel.GetNode());
+    ShowDefaultPanel();
 }
 
 Panel* Board::GetPanel(PanelType type) const {

@@ -36,8 +36,8 @@ int CountOnBoard(const Stage& stage, const MissionInfo& goal) {
     case MissionKind::IceCage:
     case MissionKind::Bottle:
     case MissionKind::S_Tree:
-    case MissionKind::Wafer:
-    case MissionKind::IceCream: return CheckPanelCnt(stage, *MissionToType(goal.kind));
+    case MissionKind::Wafer: return CheckPanelCnt(stage, *MissionToType(goal.kind));
+    case MissionKind::IceCream: return CheckIceCreamCnt(stage);
     case MissionKind::Cracker: return CheckPanelCnt_NotDef(stage, PanelType::Cracker);
     case MissionKind::TimeBomb:
     case MissionKind::Lizard:
@@ -90,6 +90,11 @@ int CheckPanelCnt(const Stage& stage, PanelType type) {
 
 int CheckPanelCnt_NotDef(const Stage& stage, PanelType type) {
     return SumOverLayers(stage, type, [](const PanelData&, int) { return 1; });
+}
+
+int CheckIceCreamCnt(const Stage& stage) {
+    return SumOverLayers(stage, PanelType::IceCream_Block,
+                         [](const PanelData& layer, int) { return std::max(layer.defence, 0); });
 }
 
 std::map<ItemType, int> GetAllItemTypeCnt(const Stage& stage) {

@@ -20,6 +20,8 @@ int CheckItemCnt(const Stage& stage, ItemType type);
 // The layers of that type, each as often as it takes hits, or just once.
 int CheckPanelCnt(const Stage& stage, PanelType type);
 int CheckPanelCnt_NotDef(const Stage& stage, PanelType type);
+// The layers of ice cream still to be eaten away; one of no defence counts for nothing.
+int CheckIceCreamCnt(const Stage& stage);
 // The same for every type that the stage has. A stele counts once, however many cells it covers.
 std::map<ItemType, int> GetAllItemTypeCnt(const Stage& stage);
 std::map<PanelType, int> GetAllPanelTypeCnt(const Stage& stage);

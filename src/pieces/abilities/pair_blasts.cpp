@@ -216,7 +216,9 @@ Routine AbilityManager::Co_Ability_RainbowRainbow(Pair pair, Action complete) {
     flash.SetEnabled(true);
     co_await Seconds(kDanceBeat);
 
-    pair.Consume();
+    // The partner goes back to the pool unburst, so that the pair counts once, by the dragged rainbow, and its cell
+    // is left alone.
+    pair.b->ItemDestroy();
     complete();
     co_await Co_HitRings(pair.b, MatchDefine::MaxX - 1, kDanceRingSeconds);
     HoldRefill(false);

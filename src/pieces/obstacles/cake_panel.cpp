@@ -27,10 +27,15 @@ void CakePanel::BuildLook() {
 
 void CakePanel::Init(Board& board, const PanelData& data) {
     Panel::Init(board, data);
-    CakeBrustCnt = 0;
+    CakeBrustCnt = m_QuartersLaid = 0;
     IsCakeAbility = false;
     m_Crack->SetSprite("");
     Picture().GetNode().SetRotation(0);
+    // The cells are laid row by row, so A is there before the others look for it.
+    CakePanel_A = FindQuarterA();
+    if (CakePanel_A) {
+        ++CakePanel_A->m_QuartersLaid;
+    }
 }
 
 void CakePanel::Brust(Board* arroundRoot, HitReport Complete) {
@@ -44,7 +49,9 @@ void CakePanel::Brust(Board* arroundRoot, HitReport Complete) {
     if (Defence == 1) {
         Defence = kLocked;
     }
-    CakeBrustCount();
+    if (CakePanel_A) {
+        CakePanel_A->CakeBrustCount();
+    }
 }
 
 void CakePanel::ShowHit(int candles) const {
@@ -52,31 +59,40 @@ void CakePanel::ShowHit(int candles) const {
     PlaySound("bigJewel_destroy0");
 }
 
-CakePanel::Quarters CakePanel::WholeCake() const {
+CakePanel* CakePanel::FindQuarterA() {
     const int own = static_cast<int>(m_PanelType) - static_cast<int>(PanelType::Cake_A);
+    if (own == 0) {
+        return this;
+    }
+    const Board* cell = MatchManager::Instance().GetBoard(m_Board->X - own % 2, m_Board->Y - own / 2);
+    return cell == nullptr ? nullptr : dynamic_cast<CakePanel*>(cell->GetPanel(PanelType::Cake_A));
+}
+
+CakePanel::Quarters CakePanel::StandingQuarters() const {
     Quarters quarters;
     for (int quarter = 0; quarter < kQuarters; ++quarter) {
-        const Board* cell =
-            MatchManager::Instance().GetBoard(m_Board->X - own % 2 + quarter % 2, m_Board->Y - own / 2 + quarter / 2);
+        const Board* cell = MatchManager::Instance().GetBoard(m_Board->X + quarter % 2, m_Board->Y + quarter / 2);
         const auto type = static_cast<PanelType>(static_cast<int>(PanelType::Cake_A) + quarter);
-        if (cell == nullptr || !cell->isExitPanel(type)) {
-            return {};
+        auto* panel = cell == nullptr ? nullptr : dynamic_cast<CakePanel*>(cell->GetPanel(type));
+        if (panel != nullptr && panel->CakePanel_A == this) {
+            quarters.emplace_back(panel);
         }
-        quarters.emplace_back(dynamic_cast<CakePanel*>(cell->GetPanel(type)));
     }
     return quarters;
 }
 
-void CakePanel::CakeBrustCount() const {
-    const Quarters quarters = WholeCake();
-    if (quarters.empty() || ++quarters.front()->CakeBrustCnt != kHitsToBlast) {
+// A quarter that started at one layer has gone with its hit, and the hits go on counting without it. A cake that the
+// stage laid without all its quarters never blasts.
+void CakePanel::CakeBrustCount() {
+    if (++CakeBrustCnt != kHitsToBlast || m_QuartersLaid != kQuarters) {
         return;
     }
+    const Quarters quarters = StandingQuarters();
     for (const Ref<CakePanel>& quarter : quarters) {
         quarter->Defence = kLocked;
         quarter->StartRoutine(quarter->CakeBurstEgg());
     }
-    AbilityManager::Instance().Ability_CakePanel(*quarters.front()->m_Board, [quarters] {
+    AbilityManager::Instance().Ability_CakePanel(*m_Board, [quarters] {
         for (const Ref<CakePanel>& quarter : quarters) {
             quarter->m_Board->PanelDestroy(*quarter);
         }

@@ -18,14 +18,19 @@ private:
     using Quarters = std::vector<Ref<CakePanel>>;
 
     void BuildLook() override;
-    // From A to D; none unless all four are there.
-    Quarters WholeCake() const;
-    void CakeBrustCount() const;
+    // The A quarter of the cake that this quarter belongs to, or none if the stage laid no A where it should be.
+    CakePanel* FindQuarterA();
+    // Of the A quarter: those of its cake that are still on the board, from A to D.
+    Quarters StandingQuarters() const;
+    void CakeBrustCount();
     Routine CakeBurstEgg();
     void ShowHit(int candles) const;
 
     Ref<SpriteRenderer> m_Crack;
-    int CakeBrustCnt = 0; // kept by the A quarter
+    Ref<CakePanel> CakePanel_A;
+    // Kept by the A quarter, which keeps counting after it has gone from the board.
+    int CakeBrustCnt = 0;
+    int m_QuartersLaid = 0; // that took it as their A at set-up
 };
 
 } // namespace vessimor
