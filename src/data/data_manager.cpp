@@ -3,6 +3,8 @@
 #include "data/stage/stage_stamp.h"
 #include "platform/storage/bundle.h"
 
+#include <filesystem>
+
 namespace vessimor {
 namespace {
 
@@ -34,8 +36,10 @@ void CheckReadable(std::string_view name) {
     try {
         DataManager::LoadFromResource<T>(path);
     } catch (const std::exception& error) {
+        // The record may stand with its ".txt" ending, and the player should be told the name they will find.
+        const std::string file = CurrentFiles().ResourcePath(path);
         throw std::runtime_error(fmt::format("{} is damaged ({}). Install the game again.",
-                                             CurrentFiles().ResourcePath(path), error.what()));
+                                             std::filesystem::exists(file) ? file : file + ".txt", error.what()));
     }
 }
 

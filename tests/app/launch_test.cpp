@@ -34,8 +34,9 @@ TEST_F(Launch, ADamagedRecordOfTheGamesOwnStopsItWithALineThatNamesIt) {
                 editor ? LaunchEditor(world, {}) : LaunchGame(world);
                 ADD_FAILURE() << damaged << " went unnoticed";
             } catch (const std::runtime_error& error) {
-                EXPECT_THAT(error.what(), AllOf(HasSubstr(content.Path("resources/" + damaged + " ")),
-                                                HasSubstr("parse error"), Not(HasSubstr("\n"))));
+                EXPECT_THAT(error.what(),
+                            AllOf(HasSubstr(content.Path("resources/" + damaged + ".txt") + " is damaged"),
+                                  HasSubstr("parse error"), Not(HasSubstr("\n"))));
             }
         }
         EXPECT_EQ(world.Root().Find("AtlasPreloader"), nullptr);
