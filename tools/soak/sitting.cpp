@@ -57,8 +57,13 @@ void Sitting::ReturnToTheMap() const {
             !SandboxSheets::IsSheetOpen()) {
             return;
         }
+        const std::vector<Popup> before = popups.OpenDialogs();
         Play("back");
         m_Game->Wait(1);
+        // Some dialogs take no back key, such as the star chest over a result: a player closes those with their cross.
+        if (popups.OpenDialogs() == before) {
+            TapIfThere("close");
+        }
     }
     throw std::runtime_error("this screen cannot be left");
 }
