@@ -61,8 +61,10 @@ void Sitting::ReturnToTheMap() const {
         Play("back");
         m_Game->Wait(1);
         // Some dialogs take no back key, such as the star chest over a result: a player closes those with their cross.
-        if (popups.OpenDialogs() == before) {
-            TapIfThere("close");
+        // A chest won by a video has none, and is left by taking what it holds.
+        if (popups.OpenDialogs() == before && !TapIfThere("close") && popups.IsOpen(Popup::StarReward) &&
+            !TapIfThere("collect")) {
+            TapIfThere("open");
         }
     }
     throw std::runtime_error("this screen cannot be left");
