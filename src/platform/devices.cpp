@@ -136,6 +136,13 @@ Window* Devices::GetWindow() {
     return m_Parts->window.get();
 }
 
+void Devices::ResizeFrame(IVec2 pixels) {
+    if (m_Parts->window) {
+        throw std::logic_error("only a headless run's frame is resized from code; a window is resized by its player");
+    }
+    ResizeHeadlessRenderer(*m_Parts->headlessRenderer, pixels);
+}
+
 void Devices::EndStep(double seconds) {
     m_Parts->clock->Advance(seconds);
     m_Parts->audio.Update(seconds);

@@ -49,6 +49,10 @@ public:
     // Null in a headless run.
     Window* GetWindow();
 
+    // A headless run's frame takes a new size, as a window's does when the player drags its edge; the world follows
+    // on its next step. There must be no window.
+    void ResizeFrame(IVec2 pixels);
+
     // Moves the virtual clock and the sound on by one step, delivers the SDKs' answers and commits the preference
     // store.
     void EndStep(double seconds);

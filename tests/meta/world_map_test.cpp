@@ -71,6 +71,26 @@ TEST_F(WorldMap, AButtonsFirstBindingLeavesTheFrontierUnlit) {
     EXPECT_FALSE(isLit(button.GetNode()));
 }
 
+TEST_F(WorldMap, AResizeLeavesTheFrontierLitAndNoOtherButton) {
+    LaunchOnMap(17);
+    const auto litButtons = [] {
+        std::vector<std::string> lit;
+        for (const ScrollStageItem* button : Map().GetNode().FindAllInChildren<ScrollStageItem>()) {
+            if (button->GetNode().IsActiveInHierarchy() && button->GetNode().Find("Halo")->IsActive()) {
+                lit.push_back(button->GetNode().Name());
+            }
+        }
+        return lit;
+    };
+    ASSERT_EQ(litButtons(), std::vector<std::string>{"stage_18"});
+    // Narrow and tall adds a row, which moves rows onto other buttons.
+    for (const char* size : {"size 400 1000", "size 1200 800", "size 600 600", "size 720 1200", "size 400 1000"}) {
+        SCOPED_TRACE(size);
+        Play({size});
+        EXPECT_EQ(litButtons(), std::vector<std::string>{"stage_18"});
+    }
+}
+
 TEST_F(WorldMap, GoldIsSavedAtOnceAndCountedInWithTouchesBlocked) {
     LaunchOnMap(3, {{"MyGold", "1000"}});
     WorldMapUI::Instance().GoldSetting(99);

@@ -62,6 +62,10 @@ constexpr auto kCommands = std::to_array<Command>({
      }},
     {"pause", Send<InputEvent::Type::Pause>},
     {"resume", Send<InputEvent::Type::Resume>},
+    {"size",
+     [](Playtest& game, const Arguments& a) {
+         game.Resize({a.Integer(0), a.Integer(1)});
+     }},
     {"shot", Shoot},
 });
 

@@ -6,7 +6,11 @@
 #include "harness/commands.h"
 #include "harness/report.h"
 #include "platform/strings.h"
+#include "platform/window/window.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace vessimor {
@@ -70,6 +74,17 @@ void Playtest::Wait(float seconds) {
             m_World.Step();
         }
     }
+}
+
+void Playtest::Resize(IVec2 pixels) {
+    // Larger than any display, and a frame of that size is already a hundred megabytes.
+    constexpr int kLargestSide = 5000;
+    if (std::min(pixels.x, pixels.y) < Window::kSmallestSide || std::max(pixels.x, pixels.y) > kLargestSide) {
+        throw std::runtime_error(
+            fmt::format("a window side is from {} to {} pixels", Window::kSmallestSide, kLargestSide));
+    }
+    m_Devices.ResizeFrame(pixels);
+    m_World.Step();
 }
 
 void Playtest::WaitUntil(const std::function<bool()>& condition) {

@@ -28,6 +28,9 @@ public:
 
     void Wait(float seconds);
 
+    // As the player drags the window's edge: the frame takes the new size, and one step runs so that the game sees it.
+    void Resize(IVec2 pixels);
+
     // Steps until the condition holds. Throws "stuck" after 120 game seconds.
     void WaitUntil(const std::function<bool()>& condition);
 

@@ -142,6 +142,12 @@ void StageItemManager::FitToScreen() {
         }
     }
     CheckOnMove();
+    // A row that this size adds moves others onto new buttons, whose first binding leaves even the frontier dark.
+    for (const Ref<ScrollStageItem>& button : TotalStageList) {
+        if (button->Shows(TotalnowStage)) {
+            button->PlaySelectVisible();
+        }
+    }
 }
 
 void StageItemManager::OnInitailizeItem(const Node& row, int index) const {

@@ -76,6 +76,7 @@ public:
     explicit HeadlessRenderer(IVec2 size) : m_Size(size) {}
 
     IVec2 Size() const override { return m_Size; }
+    void Resize(IVec2 size) { m_Size = size; }
 
     std::unique_ptr<Texture> MakeTexture(const Image& image) override {
         return std::make_unique<MemoryTexture>(*this, image);
@@ -146,6 +147,10 @@ private:
 
 std::unique_ptr<Renderer> MakeHeadlessRenderer(IVec2 size) {
     return std::make_unique<HeadlessRenderer>(size);
+}
+
+void ResizeHeadlessRenderer(Renderer& renderer, IVec2 size) {
+    dynamic_cast<HeadlessRenderer&>(renderer).Resize(size);
 }
 
 } // namespace vessimor

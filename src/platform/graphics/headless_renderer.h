@@ -9,4 +9,8 @@ namespace vessimor {
 // Costs nothing until a frame is begun.
 std::unique_ptr<Renderer> MakeHeadlessRenderer(IVec2 size);
 
+// Gives a renderer made above a new size, as a window's changes when its edge is dragged: frames begun from now on
+// have it.
+void ResizeHeadlessRenderer(Renderer& renderer, IVec2 size);
+
 } // namespace vessimor

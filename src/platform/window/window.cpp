@@ -26,7 +26,6 @@ struct ShapeInfo {
 constexpr ShapeInfo kPortrait{"Vessimor", {720, 1200}};
 constexpr ShapeInfo kWide{"Vessimor level editor", {1600, 1000}};
 constexpr float kShareOfDisplay = 0.9F;
-constexpr int kSmallestSide = 240;
 // X servers refuse a window icon of 256 x 256 and more: it no longer fits in one request.
 constexpr int kLargestIconSide = 128;
 

@@ -18,6 +18,9 @@ class Window {
 public:
     enum class Shape { Portrait, Wide };
 
+    // Pixels a side that the player cannot make it smaller than.
+    static constexpr int kSmallestSide = 240;
+
     // Throws std::runtime_error when there is no display.
     explicit Window(Shape shape);
     ~Window();
