@@ -40,8 +40,9 @@ void UIAnchor::OnCreate() {
     World::Current().OnResized.Subscribe(*this, [this] { Place(); });
 }
 
+// One that is switched off, or parked outside any canvas, waits until it is shown again.
 void UIAnchor::Place() const {
-    if (IsEnabled()) {
+    if (IsActiveAndEnabled()) {
         GetNode().SetLocalXY((m_Side + m_RelativeOffset - kMiddle) * CanvasRect(GetNode()).Size() + m_Offset);
     }
 }
@@ -55,7 +56,7 @@ void UIStretch::OnCreate() {
 }
 
 void UIStretch::Fit() const {
-    if (!IsEnabled()) {
+    if (!IsActiveAndEnabled()) {
         return;
     }
     const Vec2 size = CanvasRect(GetNode()).Size() * m_Share + m_Extra;

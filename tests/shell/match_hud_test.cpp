@@ -1,5 +1,6 @@
 #include "engine/board/board.h"
 #include "platform/graphics/sprite.h"
+#include "scene/drawing/sprite_renderer.h"
 #include "shell/hud/goal_item.h"
 #include "shell/hud/ui_three_match.h"
 #include "shell/popup/message_pops.h"
@@ -119,6 +120,31 @@ TEST_F(MatchScreen, TheGoalBandResetsTheMovesAndLeavesOnBackTakingANoticeWithIt)
     EXPECT_FALSE(popups.NodeOf(Popup::Mission).Find("extra_moves")->IsActive());
     Play({"wait 2"});
     EXPECT_THAT(Open(), IsEmpty());
+}
+
+// A caption band goes back to the pool once it has played, and the pool is on no canvas: a resize must leave it be,
+// and its next showing fits the screen of then.
+TEST_F(MatchScreen, ACaptionWaitsOutAResizeInThePoolAndFitsTheScreenWhenShownAgain) {
+    Start(31);
+    Begin();
+    UI_ThreeMatch& hud = UI_ThreeMatch::Instance();
+    const auto shownBandWidths = [&hud] {
+        std::vector<float> widths;
+        for (const Node* caption : hud.GetNode().Find("Captions")->Children()) {
+            if (caption->IsActive()) {
+                widths.push_back(caption->Find("Band")->Get<SpriteRenderer>().Size().x);
+            }
+        }
+        return widths;
+    };
+    for (const auto show : {&UI_ThreeMatch::MoveWarning, &UI_ThreeMatch::ShufflingText, &UI_ThreeMatch::BonusTime}) {
+        (hud.*show)();
+        Play({"wait 2.5", "size 730 1200", "size 400 1000"});
+        ASSERT_THAT(shownBandWidths(), IsEmpty());
+        (hud.*show)();
+        EXPECT_THAT(shownBandWidths(), ElementsAre(640 + 80)) << "as wide as the screen, and a little more";
+        Play({"wait 2.5", "size 720 1200"});
+    }
 }
 
 // The banner ad takes the bottom of the screen; the cheats must stand where a press reaches them.
