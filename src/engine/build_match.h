@@ -8,8 +8,10 @@ namespace vessimor {
 class MatchManager;
 class Node;
 
-// The least view of a camera on Layer::World that shows the board at the scale of the UI canvas.
-inline constexpr Vec2 kMatchView{6.555F, 11.635F};
+// The least view of a camera on Layer::World. Its height shows the board at the scale of the UI canvas; its width is
+// a little more than the nine columns with their rim and its shadow, so that a narrow window makes the board smaller
+// before it cuts the rim.
+inline constexpr Vec2 kMatchView{6.8F, 11.635F};
 
 // The field stays hidden until a stage starts, and `parent` must be active in the hierarchy by then.
 MatchManager& BuildMatch(Node& parent, const MatchHost& host);

@@ -1,5 +1,7 @@
 #include "engine/board/board.h"
 #include "platform/graphics/sprite.h"
+#include "scene/drawing/camera.h"
+#include "scene/drawing/mesh_renderer.h"
 #include "scene/drawing/sprite_renderer.h"
 #include "shell/hud/goal_item.h"
 #include "shell/hud/ui_three_match.h"
@@ -8,6 +10,9 @@
 #include "shell/stage/mission_pop.h"
 #include "support/game_test.h"
 #include "ui/ui_label.h"
+
+#include <fmt/core.h>
+#include <limits>
 
 namespace vessimor {
 namespace {
@@ -144,6 +149,36 @@ TEST_F(MatchScreen, ACaptionWaitsOutAResizeInThePoolAndFitsTheScreenWhenShownAga
         (hud.*show)();
         EXPECT_THAT(shownBandWidths(), ElementsAre(640 + 80)) << "as wide as the screen, and a little more";
         Play({"wait 2.5", "size 720 1200"});
+    }
+}
+
+// The rim and its shadow are the widest things on the board, and no window's shape may cut them.
+TEST_F(MatchScreen, TheBoardsRimStaysWholeAtAnyWindowShape) {
+    LaunchOnMap(30);
+    Play({"stage 14"});
+    const auto& camera = game->GetWorld().SceneRoot().Find("MatchCamera")->Get<Camera>();
+    const Node& border = *Match().GameField->Find("Border");
+    // From the left edge of the window to its right, in pixels.
+    const auto rimSpan = [&] {
+        Vec2 span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const char* part : {"Rim", "Shadow"}) {
+            const Node& node = *border.Find(part);
+            for (const Vertex& corner : node.Get<MeshRenderer>().GetMesh().vertices) {
+                const float x = camera.WorldToScreen(node.WorldTransform().Point(corner.position)).x;
+                span = {std::min(span.x, x), std::max(span.y, x)};
+            }
+        }
+        return span;
+    };
+    for (const IVec2 size : {IVec2{400, 1000}, IVec2{240, 1000}, IVec2{600, 1000}, IVec2{1200, 800}, IVec2{600, 600}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Play({fmt::format("size {} {}", size.x, size.y)});
+        const Vec2 span = rimSpan();
+        EXPECT_GE(span.x, 0);
+        EXPECT_LE(span.y, static_cast<float>(size.x));
+        const float columns = MatchDefine::MaxX * MatchDefine::BoardWidth;
+        EXPECT_GT(span.y - span.x, camera.WorldToScreen({columns, 0}).x - camera.WorldToScreen({0, 0}).x)
+            << "the stage's board is nine columns wide";
     }
 }
 
