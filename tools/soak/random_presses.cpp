@@ -2,11 +2,16 @@
 #include "sitting.h"
 
 #include "harness/pointer.h"
+#include "platform/current.h"
+#include "platform/graphics/renderer.h"
+#include "platform/window/window.h"
 #include "services/sheets/sandbox_sheets.h"
 #include "shell/game_manager.h"
 #include "shell/popup/popup_manager.h"
 
+#include <array>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <random>
 #include <stdexcept>
 
@@ -27,10 +32,13 @@ public:
             Do("pause");
             Do(fmt::format("wait {}", Below(20)));
             Do("resume");
+        } else if (roll < 22) {
+            Resize();
         } else if (roll < 100) {
             Do("back");
         } else if (roll < 160) {
-            Do(fmt::format("tap-at {} {}", Below(720), Below(1200)));
+            const IVec2 at = InWindow(Below(720), Below(1200));
+            Do(fmt::format("tap-at {} {}", at.x, at.y));
         } else {
             PressSomething();
         }
@@ -53,15 +61,27 @@ private:
     }
 
     void PlayTheBoard() {
-        const int x = 60 + Below(600);
-        const int y = 280 + Below(640);
+        const IVec2 from = InWindow(60 + Below(600), 280 + Below(640));
+        const IVec2 to = from + InWindow(80 * (Below(3) - 1), 80 * (Below(3) - 1));
         if (Below(12) == 0) {
             // It may be refused, as when a paid item is in the player's hand.
             m_Sitting.Game().Answer("autoplay");
         } else {
-            Do(fmt::format("drag {} {} {} {}", x, y, x + 80 * (Below(3) - 1), y + 80 * (Below(3) - 1)));
+            Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
         }
     }
+
+    // As a player drags the window's edge: by a few pixels, or to quite another shape. A restart opens it as before.
+    void Resize() {
+        constexpr auto kShapes = std::to_array<IVec2>({{720, 1200}, {400, 1000}, {1200, 800}, {600, 600}, {360, 640}});
+        const IVec2 nudged = CurrentRenderer().Size() + IVec2{Below(21) - 10, Below(21) - 10};
+        const IVec2 size =
+            glm::max(Below(2) == 0 ? nudged : kShapes.at(Below(kShapes.size())), IVec2{Window::kSmallestSide});
+        Do(fmt::format("size {} {}", size.x, size.y));
+    }
+
+    // A point given in a window of 720 x 1200, in the window of now.
+    static IVec2 InWindow(int x, int y) { return IVec2{x, y} * CurrentRenderer().Size() / IVec2{720, 1200}; }
 
     Sitting& m_Sitting;
     std::mt19937_64 m_Dice;
