@@ -182,6 +182,23 @@ TEST_F(MatchScreen, TheBoardsRimStaysWholeAtAnyWindowShape) {
     }
 }
 
+// The HUD is switched off on the map, so its anchors wait out a resize there and take their places as a stage opens.
+TEST_F(MatchScreen, AStageOpenedAfterAResizeOnTheMapIsLaidOutAsInAWindowOfThatSize) {
+    const auto layout = [this] {
+        Play({"stage 14"});
+        const UI_ThreeMatch& hud = UI_ThreeMatch::Instance();
+        return std::vector<Vec3>{Match().GameField->Position(), hud.GetNode().Find("Top")->Position(),
+                                 hud.GetNode().Find("Bottom")->Position()};
+    };
+    options.frameSize = {400, 1000};
+    LaunchOnMap(30);
+    const std::vector<Vec3> opened = layout();
+    options.frameSize = {720, 1200};
+    LaunchOnMap(30);
+    Play({"size 400 1000"});
+    EXPECT_EQ(layout(), opened);
+}
+
 // The banner ad takes the bottom of the screen; the cheats must stand where a press reaches them.
 TEST_F(MatchScreen, TheCheatButtonsStandClearOfTheBannerAndWork) {
     options.settingsFile = home.Write("cheats.toml", "[app]\ncheat_mode = true\n");
