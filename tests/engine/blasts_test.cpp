@@ -120,9 +120,28 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
     }
 }
 
-TEST_F(Blasts, TwoRainbowsHitTheDraggedOnesCellButNotThePartners) {
+// Part 2.104: ring r at 1.43 + 0.125 (r - 1) s, and the flag held until one ring's wait after the last of the eight.
+// Each wait takes whole steps: the first ring comes after 9 + 29 + 18 + 30 steps (0.15, 0.48, 0.3 and 0.5 s), and
+// 0.125 s is 8 steps, so the flag ends 150 steps in.
+TEST_F(Blasts, TwoRainbowsHitRingByRingTheDraggedOnesCellButNotThePartners) {
     StartAround("@+wafer1", "@+wafer1");
     Swap({3, 4}, {4, 4});
+    ASSERT_TRUE(Match().SpecialEffect) << "the pair starts with the swap";
+    std::array<int, 4> ringHits{}; // the step at which the cell r above the centre is hit, for r = 1 to 4
+    int step = 0;
+    for (; Match().SpecialEffect; ++step) {
+        ASSERT_LT(step, 10 * kStepsPerSecond) << "the flag is never cleared";
+        for (int ring = 1; ring <= 4; ++ring) {
+            const Board& cell = Cell(4, 4 - ring);
+            if (ringHits.at(ring - 1) == 0 && (!cell.m_Item || cell.m_ItemBrusting)) {
+                ringHits.at(ring - 1) = step;
+            }
+        }
+        game.GetWorld().Step();
+    }
+    EXPECT_EQ(ringHits, (std::array{86, 94, 102, 110}));
+    EXPECT_EQ(step, 150);
+
     RunCascade();
     EXPECT_EQ(Cell(3, 4).GetPanel(PanelType::Wafer_floor), nullptr);
     EXPECT_NE(Cell(4, 4).GetPanel(PanelType::Wafer_floor), nullptr);

@@ -42,8 +42,10 @@ constexpr float kChangeBurstGap = 0.05F;
 // Two rainbows swing apart, crash together and fade in the flash.
 constexpr float kDanceStart = 0.15F;
 constexpr float kDanceSwing = 1.05F;
-constexpr float kDanceBeat = 0.5F;
+constexpr float kDanceBeat = 0.5F;        // each swing, the growth and the fade
+constexpr float kDanceCrashAfter = 0.48F; // the crash starts just before the swing apart ends
 constexpr float kDanceFlashAfter = 0.3F;
+constexpr float kDanceFadeWait = 0.5F;
 constexpr float kDanceSpin = -2400;
 constexpr float kDanceRingSeconds = 0.125F;
 constexpr int kFlashChild = 6;
@@ -61,9 +63,9 @@ void Dance(RainbowItem& rainbow, float swing) {
         .Wait(kDanceStart)
         .Append(TweenMoveY(node, rest + swing, kDanceBeat).SetEase(Ease::InQuad))
         .Join(TweenScale(node, kRaisedScale, kDanceBeat))
-        .Append(TweenMoveY(node, rest, kDanceBeat).SetEase(Ease::InBack))
+        .Insert(kDanceStart + kDanceCrashAfter, TweenMoveY(node, rest, kDanceBeat).SetEase(Ease::InBack))
         .Insert(kDanceStart, TweenSpin(node, kDanceSpin, 3 * kDanceBeat).SetEase(Ease::InCubic))
-        .Insert(kDanceStart + kDanceBeat + kDanceFlashAfter, TweenAlpha(node, 0, kDanceBeat))
+        .Insert(kDanceStart + kDanceCrashAfter + kDanceFlashAfter, TweenAlpha(node, 0, kDanceBeat))
         .Play();
 }
 
@@ -208,13 +210,13 @@ Routine AbilityManager::Co_Ability_RainbowRainbow(Pair pair, Action complete) {
     Dance(*pair.b->m_Item.As<RainbowItem>(), -kDanceSwing);
     co_await Seconds(kDanceStart);
     PlaySound("WaterSplash");
-    co_await Seconds(kDanceBeat);
+    co_await Seconds(kDanceCrashAfter);
     PlaySound("lightning");
     co_await Seconds(kDanceFlashAfter);
     auto& flash = Effects().BombBigEffect2(pair.b->GetBoardPos()).Child(kFlashChild).Get<UITweener>();
     flash.ResetToBeginning();
     flash.SetEnabled(true);
-    co_await Seconds(kDanceBeat);
+    co_await Seconds(kDanceFadeWait);
 
     // The partner goes back to the pool unburst, so that the pair counts once, by the dragged rainbow, and its cell
     // is left alone.
