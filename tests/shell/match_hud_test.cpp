@@ -199,6 +199,19 @@ TEST_F(MatchScreen, AStageOpenedAfterAResizeOnTheMapIsLaidOutAsInAWindowOfThatSi
     EXPECT_EQ(layout(), opened);
 }
 
+// Part 5.106 takes the HUD's line of Part 5.109, in every language.
+TEST_F(MatchScreen, AScoreStagesBandShowsItsGoalAsTheHudDoes) {
+    constexpr const char* kGerman = "5";
+    LaunchOnMap(20, {{"CurrenLanguage", kGerman}});
+    Play({"stage 14"});
+    ASSERT_EQ(Open(), Dialogs{Popup::Mission});
+    ASSERT_EQ(Match().m_CSD.missionType, MissionType::Score);
+    const std::string line = std::to_string(Match().m_CSD.missionInfo.front().count) + " Score";
+    const auto textOf = [](const Node& root, const char* label) { return root.Find(label)->Get<UILabel>().Text(); };
+    EXPECT_EQ(textOf(Popup_Manager::Instance().NodeOf(Popup::Mission), "Score"), line);
+    EXPECT_EQ(textOf(UI_ThreeMatch::Instance().GetNode(), "ScoreMission"), line);
+}
+
 // The banner ad takes the bottom of the screen; the cheats must stand where a press reaches them.
 TEST_F(MatchScreen, TheCheatButtonsStandClearOfTheBannerAndWork) {
     options.settingsFile = home.Write("cheats.toml", "[app]\ncheat_mode = true\n");

@@ -35,13 +35,17 @@ GoalPanel& GoalPanel::Build(Node& parent, Vec2 position, Node& flightRoot, Camer
     return panel;
 }
 
+std::string GoalPanel::ScoreLine(int score) {
+    return fmt::format("{} Score", score);
+}
+
 void GoalPanel::MissionInit(const std::vector<MissionInfo>& listInfo, bool isScoreMission) {
     StopAllRoutines();
     const bool showsScore = isScoreMission && !listInfo.empty();
     m_ScoreClearCheck->SetActive(false);
     m_ScoreMission->GetNode().SetActive(showsScore);
     if (showsScore) {
-        m_ScoreMission->SetText(fmt::format("{} Score", listInfo.front().count));
+        m_ScoreMission->SetText(ScoreLine(listInfo.front().count));
         m_ScoreMission->SetColor(kWhite);
     }
     const int shown = showsScore ? 0 : std::min(static_cast<int>(listInfo.size()), kSlotCount);

@@ -4,6 +4,8 @@
 #include "engine/match_host.h"
 #include "scene/node.h"
 
+#include <string>
+
 namespace vessimor {
 
 class Camera;
@@ -16,6 +18,8 @@ public:
 
     // Flights are drawn under `flightRoot`.
     static GoalPanel& Build(Node& parent, Vec2 position, Node& flightRoot, Camera& matchCamera);
+    // A score goal's line, the same here and in the goal dialog, in every language.
+    static std::string ScoreLine(int score);
 
     // Forgets the flights of the last stage.
     void MissionInit(const std::vector<MissionInfo>& listInfo, bool isScoreMission);

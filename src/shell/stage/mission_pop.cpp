@@ -9,6 +9,7 @@
 #include "services/ads/ad_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/characters.h"
+#include "shell/hud/goal_panel.h"
 #include "shell/hud/ui_three_match.h"
 #include "shell/popup/dialog_view.h"
 #include "shell/popup/ornaments.h"
@@ -22,7 +23,6 @@ namespace vessimor {
 namespace {
 
 constexpr int kCaptionText = 43;
-constexpr int kScoreGoalText = 1009;
 constexpr int kExtraMovesText = 1010;
 constexpr int kTapToStartText = 1011;
 constexpr int _ADMoveCount = 3;
@@ -71,7 +71,7 @@ void MissionPop::MissioninfoSetting(const Stage& stage, std::string_view charact
         return;
     }
     if (byScore) {
-        missionscore->SetText(Localized(kScoreGoalText, WithThousands(goals.front().count)));
+        missionscore->SetText(GoalPanel::ScoreLine(goals.front().count));
     } else {
         missionmenu->MissionListSetting(goals);
     }
