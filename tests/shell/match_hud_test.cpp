@@ -3,6 +3,8 @@
 #include "scene/drawing/camera.h"
 #include "scene/drawing/mesh_renderer.h"
 #include "scene/drawing/sprite_renderer.h"
+#include "scene/drawing/view.h"
+#include "scene/world.h"
 #include "shell/hud/goal_item.h"
 #include "shell/hud/ui_three_match.h"
 #include "shell/popup/message_pops.h"
@@ -12,6 +14,7 @@
 #include "ui/ui_label.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <limits>
 
 namespace vessimor {
@@ -20,6 +23,34 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The pixels that the pictures and texts at and beneath the node cover now, if any show.
+std::optional<Rect> DrawnPixels(const Node& branch) {
+    std::optional<Rect> covered;
+    for (const Placement& place : PlaceOnScreen(World::Current().Root(), Component::Role::Drawable)) {
+        const Node* node = &place.component->GetNode();
+        while (node != nullptr && node != &branch) {
+            node = node->Parent();
+        }
+        std::optional<Rect> local;
+        if (const auto* label = dynamic_cast<const UILabel*>(place.component)) {
+            const Vec2 size = label->Size();
+            const float left = label->Style().align == TextAlign::Left ? 0 : -size.x / 2;
+            local = Rect{{left, -size.y / 2}, {left + size.x, size.y / 2}};
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(place.component)) {
+            local = sprite->LocalRect();
+        }
+        if (node != nullptr && local) {
+            const Rect pixels = place.toScreen.Bounds(*local);
+            covered = covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
+        }
+    }
+    return covered;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 class MatchScreen : public GameTest {
 protected:
@@ -234,6 +265,31 @@ TEST_F(MatchScreen, TheCheatButtonsStandClearOfTheBannerAndWork) {
     Play({"tap cheat3starClear"});
     EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
     EXPECT_GE(Match().GameScore, static_cast<int>(Match().m_CSD.scoreStar3));
+}
+
+// Cheat mode's loading time and frame rate stand apart from the banner ad and from the cheats' buttons.
+TEST_F(MatchScreen, TheCheatInfoLineStandsClearOfTheBannerAndTheCheatButtons) {
+    options.settingsFile = home.Write("cheats.toml", "[app]\ncheat_mode = true\n");
+    for (const char* adsRemoved : {"False", "True"}) {
+        Start(31, {{"addfreechk", adsRemoved}});
+        Begin();
+        for (const char* window : {"720 1200", "400 1000", "1200 800"}) {
+            SCOPED_TRACE(testing::Message() << window << ", ads removed: " << adsRemoved);
+            Play({fmt::format("size {}", window)});
+            const Node& root = World::Current().Root();
+            const std::optional<Rect> info = DrawnPixels(*root.Find("AppInfo"));
+            ASSERT_TRUE(info.has_value());
+            std::vector<const Node*> others = {root.Find("cheatClear"), root.Find("cheat3starClear")};
+            if (adsRemoved == std::string_view("False")) {
+                others.push_back(root.Find("SandboxBanner"));
+            }
+            for (const Node* other : others) {
+                const std::optional<Rect> drawn = DrawnPixels(*other);
+                ASSERT_TRUE(drawn.has_value()) << other->Name();
+                EXPECT_FALSE(Overlap(*info, *drawn)) << other->Name();
+            }
+        }
+    }
 }
 
 } // namespace

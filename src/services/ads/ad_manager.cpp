@@ -80,6 +80,10 @@ void AdManager::DestroyBanner() {
     AppLovinManager::Instance().DestroyBanner();
 }
 
+bool AdManager::IsBannerShown() {
+    return AppLovinManager::Instance().IsBannerShown();
+}
+
 void AdManager::FullAd_Show() {
     if (AdBase* adapter = FirstReady(Instance().InterAdManagers, AdBase::ADType::Intertitial)) {
         adapter->Ad_IntertitialShow();

@@ -40,6 +40,10 @@ public:
     // The banner shows only to a player past the first stages who has not removed ads.
     static void ShowBanner(bool isOn);
     static void DestroyBanner();
+    // Also while its network is still starting.
+    static bool IsBannerShown();
+    // What a banner takes of the bottom of the canvas, in UI units.
+    static constexpr float kBannerHeight = 70;
 
     // Shows an interstitial if one is ready. Pacing them is the caller's business.
     static void FullAd_Show();

@@ -20,6 +20,7 @@ public:
 
     void ShowBanner(bool isOn);
     void DestroyBanner();
+    bool IsBannerShown() const { return m_Banner == Banner::Shown; }
 
     // Does nothing before the SDK has started.
     void ShowMediationDebugger();

@@ -1,6 +1,7 @@
 #include "services/sheets/sheet_view.h"
 
 #include "scene/animation/tween.h"
+#include "services/ads/ad_manager.h"
 #include "services/sheets/record_lists.h"
 #include "shell/localized.h"
 #include "shell/popup/ornaments.h"
@@ -23,7 +24,6 @@ constexpr int kLeaderboardText = 0;
 constexpr int kAchievementsText = 1;
 
 constexpr float kSheetWidth = 560;
-constexpr float kBannerHeight = 70;
 
 // Holds the accept button back while the ad plays.
 class AdCountdown : public Component {
@@ -135,10 +135,10 @@ bool WasWatchedThrough(const Node& sheet) {
 }
 
 Node& AddTestBanner(Node& parent) {
-    Node& banner = AddAnchor(parent, "Banner", kBottom, {0, kBannerHeight / 2});
+    Node& banner = AddAnchor(parent, "Banner", kBottom, {0, AdManager::kBannerHeight / 2});
     Node& band = AddImage(banner, "Band", "services/banner").GetNode();
     band.Add<PointerTarget>(Vec2{0});
-    band.Add<UIStretch>(Vec2{1, 0}, Vec2{0, kBannerHeight});
+    band.Add<UIStretch>(Vec2{1, 0}, Vec2{0, AdManager::kBannerHeight});
     AddImage(banner, "Picture", "services/television", {-262, -1}).FitInto({60, 56});
     AddLabel(banner, "Title", Localized(kTestAdText), GoldText(26), {-140, -1}, 160);
     AddParagraph(banner, "Note", Localized(kAdStandInText), OutlinedText(20), {130, -1}, {340, 56});

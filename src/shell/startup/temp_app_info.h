@@ -1,4 +1,5 @@
-// For cheat mode: how long loading took, and how fast the frames come.
+// For cheat mode: how long loading took, and how fast the frames come, in the bottom left corner and above the banner
+// ad while one shows.
 #pragma once
 
 #include "platform/per_run.h"
@@ -6,6 +7,7 @@
 
 namespace vessimor {
 
+class UIAnchor;
 class UILabel;
 
 class tempUtility {
@@ -27,7 +29,10 @@ public:
 
 private:
     void OnUpdate() override;
+    void KeepAboveBanner();
 
+    Ref<UIAnchor> m_Corner;
+    bool m_AboveBanner = false;
     Ref<UILabel> loading_time;
     Ref<UILabel> _fps;
     double deltaTime = kStepSeconds;
