@@ -120,7 +120,7 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
     }
 }
 
-// Part 2.104: ring r at 1.43 + 0.125 (r - 1) s, and the flag held until one ring's wait after the last of the eight.
+// Ring r comes at 1.43 + 0.125 (r - 1) s, and the flag is held until one ring's wait after the last of the eight.
 // Each wait takes whole steps: the first ring comes after 9 + 29 + 18 + 30 steps (0.15, 0.48, 0.3 and 0.5 s), and
 // 0.125 s is 8 steps, so the flag ends 150 steps in.
 TEST_F(Blasts, TwoRainbowsHitRingByRingTheDraggedOnesCellButNotThePartners) {

@@ -230,7 +230,7 @@ TEST_F(MatchScreen, AStageOpenedAfterAResizeOnTheMapIsLaidOutAsInAWindowOfThatSi
     EXPECT_EQ(layout(), opened);
 }
 
-// Part 5.106 takes the HUD's line of Part 5.109, in every language.
+// A score stage's goal reads the same in the band that opens the stage as in the HUD, in every language.
 TEST_F(MatchScreen, AScoreStagesBandShowsItsGoalAsTheHudDoes) {
     constexpr const char* kGerman = "5";
     LaunchOnMap(20, {{"CurrenLanguage", kGerman}});

@@ -7,6 +7,7 @@
 #include "meta/rewards/ui_ad_present.h"
 #include "scene/drawing/camera.h"
 #include "scene/world.h"
+#include "services/ads/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/hud/bonus_skip_button.h"
 #include "shell/hud/cash_item_bar.h"
@@ -26,10 +27,9 @@ constexpr int kSkipText = 1104;
 constexpr int kBlockDepth = 20;
 constexpr int kOverlayDepth = 30;
 
-// How much of the screen the two bars take, and the banner ad beneath the lower one.
+// How much of the screen the two bars take. The banner ad lies beneath the lower one.
 constexpr float kTopBarHeight = 222;
 constexpr float kBottomBarHeight = 140;
-constexpr float kBannerHeight = 70;
 // The editor's and the cheats' buttons have a strip of their own, between the lower bar and the banner.
 constexpr float kDeveloperRowHeight = 70;
 
@@ -138,7 +138,7 @@ void UI_ThreeMatch::FitScreen() {
     const float inset = screen.y / screen.x > kTallScreen ? kTallScreenInset : 0;
     _ThreeMatchTopAnchor->SetRelativeOffset({0, -inset});
     _ThreeMatchBottomAnchor->SetRelativeOffset({0, inset});
-    const float banner = PlayerData().AdsFreeChk ? 0 : kBannerHeight;
+    const float banner = PlayerData().AdsFreeChk ? 0 : AdManager::kBannerHeight;
     _ThreeMatchBottomAnchor->SetOffset({0, banner + (HasDeveloperButtons() ? kDeveloperRowHeight : 0)});
 }
 
