@@ -63,7 +63,8 @@ void Dance(RainbowItem& rainbow, float swing) {
         .Wait(kDanceStart)
         .Append(TweenMoveY(node, rest + swing, kDanceBeat).SetEase(Ease::InQuad))
         .Join(TweenScale(node, kRaisedScale, kDanceBeat))
-        .Insert(kDanceStart + kDanceCrashAfter, TweenMoveY(node, rest, kDanceBeat).SetEase(Ease::InBack))
+        // From wherever the swing apart has come to, as it is cut a little short.
+        .Insert(kDanceStart + kDanceCrashAfter, TweenMoveY(node, -swing, kDanceBeat).Relative().SetEase(Ease::InBack))
         .Insert(kDanceStart, TweenSpin(node, kDanceSpin, 3 * kDanceBeat).SetEase(Ease::InCubic))
         .Insert(kDanceStart + kDanceCrashAfter + kDanceFlashAfter, TweenAlpha(node, 0, kDanceBeat))
         .Play();
