@@ -1,6 +1,8 @@
 #include "harness/pointer.h"
 #include "platform/current.h"
+#include "platform/log.h"
 #include "scene/drawing/camera.h"
+#include "scene/drawing/sprite_renderer.h"
 #include "scene/input/input.h"
 #include "support/world_test.h"
 #include "ui/theme.h"
@@ -134,6 +136,27 @@ TEST_F(WidgetTest, TheCanvasGrowsToTheWindowAndAnchorsFollowItsEdges) {
     EXPECT_LT(Length(Pixel(Vec2(corner.Position())) - Vec2{720, 0}), 0.01);
     EXPECT_NEAR(CanvasRect(canvas).Size().y, 1136, 0.01);
     EXPECT_NEAR(CanvasRect(canvas).Size().x, 1136 * 0.6, 0.01);
+}
+
+// A pool parks what it takes back outside any canvas, switched off; there a resize must leave it be.
+TEST_F(WidgetTest, AParkedAnchorAndStretchWaitOutAResizeAndFitWhenShownAgain) {
+    Node& pool = Root().AddChild("Pool");
+    Node& corner = AddAnchor(canvas, "corner", kTopRight);
+    Node& band = AddImage(canvas, "band", "").GetNode();
+    band.Add<UIStretch>(Vec2{1, 0}, Vec2{0, 50});
+    for (Node* parked : {&corner, &band}) {
+        parked->SetActive(false);
+        parked->SetParent(pool);
+    }
+    devices.ResizeFrame({400, 1000});
+    Step();
+    EXPECT_THAT(TakeFaults(), ElementsAre());
+    for (Node* shown : {&corner, &band}) {
+        shown->SetParent(canvas);
+        shown->SetActive(true);
+    }
+    EXPECT_LT(Length(Pixel(Vec2(corner.Position())) - Vec2{400, 0}), 0.01);
+    EXPECT_NEAR(band.Get<SpriteRenderer>().Size().x, CanvasRect(canvas).Size().x, 0.01);
 }
 
 TEST_F(WidgetTest, DrawingFollowsDepthFillClipAndHoles) {
