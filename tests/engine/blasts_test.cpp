@@ -122,15 +122,18 @@ TEST_F(Blasts, EachPairHitsItsCellsAndCountsOnce) {
 
 // Ring r comes at 1.43 + 0.125 (r - 1) s, and the flag is held until one ring's wait after the last of the eight.
 // Each wait takes whole steps: the first ring comes after 9 + 29 + 18 + 30 steps (0.15, 0.48, 0.3 and 0.5 s), and
-// 0.125 s is 8 steps, so the flag ends 150 steps in.
+// 0.125 s is 8 steps, so the flag ends 150 steps in. The crash begins after the first two waits and lasts 30 steps.
 TEST_F(Blasts, TwoRainbowsHitRingByRingTheDraggedOnesCellButNotThePartners) {
     StartAround("@+wafer1", "@+wafer1");
+    const Node& dragged = Cell(3, 4).m_Item->GetNode();
     Swap({3, 4}, {4, 4});
     ASSERT_TRUE(Match().SpecialEffect) << "the pair starts with the swap";
     std::array<int, 4> ringHits{}; // the step at which the cell r above the centre is hit, for r = 1 to 4
+    std::vector<float> heights;    // of the dragged rainbow, at each step until it goes back to the pool
     int step = 0;
     for (; Match().SpecialEffect; ++step) {
         ASSERT_LT(step, 10 * kStepsPerSecond) << "the flag is never cleared";
+        heights.push_back(dragged.Position().y);
         for (int ring = 1; ring <= 4; ++ring) {
             const Board& cell = Cell(4, 4 - ring);
             if (ringHits.at(ring - 1) == 0 && (!cell.m_Item || cell.m_ItemBrusting)) {
@@ -141,6 +144,9 @@ TEST_F(Blasts, TwoRainbowsHitRingByRingTheDraggedOnesCellButNotThePartners) {
     }
     EXPECT_EQ(ringHits, (std::array{86, 94, 102, 110}));
     EXPECT_EQ(step, 150);
+    constexpr int kCrashStarts = 9 + 29;
+    EXPECT_NEAR(heights.at(kCrashStarts + 30) - heights.at(kCrashStarts), -1.05F, 0.01F)
+        << "the crash takes it down by its swing from where it is then, just short of the top";
 
     RunCascade();
     EXPECT_EQ(Cell(3, 4).GetPanel(PanelType::Wafer_floor), nullptr);
